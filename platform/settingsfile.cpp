@@ -1,0 +1,334 @@
+// SettingsDocument: parsing and writing the settings file's text and encoding its values.
+#include "platform/settingsfile.h"
+
+#include <charconv>
+
+namespace plendor {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence starting at s[i], or 0 when none starts there
+// (overlong forms, surrogates and code points above U+10FFFF are not well-formed).
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80)
+        return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (size_t k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+bool IsUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const size_t length = Utf8SequenceLength(s, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool IsControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || !IsUtf8(name) || Trimmed(name).size() != name.size())
+        return false;
+    for (char c : name) {
+        if (IsControl(c))
+            return false;
+    }
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool IsValidSectionName(std::string_view name) {
+    return IsPlainName(name) && name.find(']') == std::string_view::npos;
+}
+
+bool IsValidValueName(std::string_view name) {
+    return IsPlainName(name) && name.find('=') == std::string_view::npos && name[0] != '[' &&
+           name[0] != ';' && name[0] != '#';
+}
+
+std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    if (!IsUtf8(bytes) || bytes.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    SettingsDocument doc;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        std::string_view text = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
+
+        Line line;
+        line.text = std::string(text);
+        const std::string_view content = Trimmed(text);
+        if (content.empty() || content[0] == ';' || content[0] == '#') {
+            line.kind = Line::Kind::Other;
+        } else if (content[0] == '[') {
+            if (content.size() < 2 || !content.ends_with(']'))
+                return std::nullopt;
+            const std::string_view name = Trimmed(content.substr(1, content.size() - 2));
+            if (name.empty() || name.find(']') != std::string_view::npos)
+                return std::nullopt;
+            line.kind = Line::Kind::Section;
+            line.key = std::string(name);
+        } else {
+            const size_t equals = content.find('=');
+            if (equals == std::string_view::npos || equals == 0)
+                return std::nullopt;
+            line.kind = Line::Kind::Entry;
+            line.key = std::string(Trimmed(content.substr(0, equals)));
+            line.stored = std::string(Trimmed(content.substr(equals + 1)));
+        }
+        doc.lines_.push_back(std::move(line));
+    }
+    return doc;
+}
+
+std::string SettingsDocument::text() const {
+    std::string out;
+    for (const Line& line : lines_) {
+        out += line.text;
+        out += '\n';
+    }
+    return out;
+}
+
+template <class Visit>
+void SettingsDocument::forEachEntry(std::string_view section, std::string_view name,
+                                    Visit visit) const {
+    bool inSection = false;  // lines before the first section belong to none
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Line::Kind::Section) {
+            inSection = SameName(line.key, section);
+        } else if (inSection && line.kind == Line::Kind::Entry && SameName(line.key, name)) {
+            visit(i);
+        }
+    }
+}
+
+std::optional<std::string> SettingsDocument::find(std::string_view section,
+                                                  std::string_view name) const {
+    std::optional<std::string> found;
+    forEachEntry(section, name, [&](size_t i) {
+        if (!found)
+            found = lines_[i].stored;  // a duplicate further down is shadowed
+    });
+    return found;
+}
+
+void SettingsDocument::set(std::string_view section, std::string_view name,
+                           std::string_view stored) {
+    Line entry{Line::Kind::Entry, std::string(name) + "=" + std::string(stored), std::string(name),
+               std::string(stored)};
+    std::optional<size_t> existing;
+    forEachEntry(section, name, [&](size_t i) {
+        if (!existing)
+            existing = i;
+    });
+    if (existing) {
+        entry.key = lines_[*existing].key;  // keep the spelling the file already has
+        entry.text = entry.key + "=" + std::string(stored);
+        lines_[*existing] = std::move(entry);
+        return;
+    }
+    // A new value goes after the last entry of the first section of that name.
+    std::optional<size_t> insertAt;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Line::Kind::Section) {
+            if (insertAt)
+                break;
+            if (SameName(line.key, section))
+                insertAt = i + 1;
+        } else if (insertAt && line.kind == Line::Kind::Entry) {
+            insertAt = i + 1;
+        }
+    }
+    if (insertAt) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(entry));
+        return;
+    }
+    if (!lines_.empty() && !Trimmed(lines_.back().text).empty())
+        lines_.push_back(Line{});
+    lines_.push_back(
+        Line{Line::Kind::Section, "[" + std::string(section) + "]", std::string(section), {}});
+    lines_.push_back(std::move(entry));
+}
+
+bool SettingsDocument::remove(std::string_view section, std::string_view name) {
+    std::vector<size_t> found;
+    forEachEntry(section, name, [&](size_t i) { found.push_back(i); });
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    return !found.empty();
+}
+
+std::string EncodeSettingsValue(std::string_view value) {
+    bool plain = IsUtf8(value) && Trimmed(value).size() == value.size() && !value.starts_with('"');
+    for (char c : value)
+        plain = plain && !IsControl(c);
+    if (plain)
+        return std::string(value);
+
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        const size_t length = Utf8SequenceLength(value, i);
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (length == 0 || IsControl(c)) {
+            const auto u = static_cast<unsigned char>(c);
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out.append(value.substr(i, length));
+            i += length;
+            continue;
+        }
+        ++i;
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<std::string> DecodeSettingsValue(std::string_view stored) {
+    if (!stored.starts_with('"'))
+        return std::string(stored);
+    if (stored.size() < 2 || !stored.ends_with('"'))
+        return std::nullopt;
+    const std::string_view body = stored.substr(1, stored.size() - 2);
+    std::string out;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == '"')
+            return std::nullopt;  // a quote that is neither escaped nor the last
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i == body.size())
+            return std::nullopt;
+        switch (body[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'x': {
+                if (i + 2 >= body.size())
+                    return std::nullopt;
+                const int high = HexDigit(body[i + 1]);
+                const int low = HexDigit(body[i + 2]);
+                if (high < 0 || low < 0)
+                    return std::nullopt;
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::optional<int32_t> ParseDecimalInt32(std::string_view text) {
+    if (text.empty() || text[0] == '+')
+        return std::nullopt;
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace plendor

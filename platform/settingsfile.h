@@ -1,0 +1,67 @@
+// SettingsDocument: the settings file's text (sections, entries, comments) and its value encoding.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plendor {
+
+// The file is kept line by line, so that rewriting one value leaves comments, blank lines and
+// unknown sections of a hand-edited file as they were.
+class SettingsDocument {
+public:
+    // Parses the file's bytes. nullopt when the text is damaged: not UTF-8, a NUL byte, or a line
+    // that is neither blank, a comment (";" or "#"), a section "[name]" nor "name=value".
+    // Blanks around names, values and section names are allowed; a UTF-8 byte order mark is
+    // skipped; lines may end in LF or CR LF.
+    static std::optional<SettingsDocument> parse(std::string_view bytes);
+
+    // The file's text: one line per entry, LF line ends, UTF-8.
+    std::string text() const;
+
+    // The stored (encoded) text of a value, or nullopt when the section or value is missing.
+    // Section and value names compare without regard to ASCII case, like registry names.
+    std::optional<std::string> find(std::string_view section, std::string_view name) const;
+
+    // Sets the stored text of a value, adding the value and the section when missing.
+    void set(std::string_view section, std::string_view name, std::string_view stored);
+
+    // Removes every entry of that name in that section; true when there was one.
+    bool remove(std::string_view section, std::string_view name);
+
+private:
+    struct Line {
+        enum class Kind { Other, Section, Entry };
+        Kind kind = Kind::Other;
+        std::string text;  // as written, without the line break
+        std::string key;   // section name or value name
+        std::string stored;
+    };
+    // Calls visit(line index) for every entry line named name in a section named section.
+    template <class Visit>
+    void forEachEntry(std::string_view section, std::string_view name, Visit visit) const;
+
+    std::vector<Line> lines_;
+};
+
+// The stored text of a string value. Plain text is stored as it is; text that would not come
+// back unchanged from a plain line (blanks at either end, a leading quote, control characters,
+// bytes that are not UTF-8) is stored in double quotes with backslash escapes.
+std::string EncodeSettingsValue(std::string_view value);
+
+// The string a stored text stands for; nullopt for a malformed quoted text.
+std::optional<std::string> DecodeSettingsValue(std::string_view stored);
+
+// Strict decimal conversion: an optional minus sign and at least one digit, nothing else (no
+// blanks, no plus sign), within 32 bits.
+std::optional<int32_t> ParseDecimalInt32(std::string_view text);
+
+// Names the file can hold: not empty, UTF-8 without control characters, no blanks at either end;
+// a value name has no "=" and does not start like a section or comment, a section name has no "]".
+bool IsValidSectionName(std::string_view name);
+bool IsValidValueName(std::string_view name);
+
+}  // namespace plendor

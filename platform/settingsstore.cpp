@@ -1,0 +1,181 @@
+// SettingsStore: file access, locking and the value encodings of the settings file.
+#include "platform/settingsstore.h"
+
+#include "platform/settingsfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace plendor {
+
+namespace {
+
+// How long a write waits for another copy of the game to finish its own.
+constexpr int kLockTimeoutMs = 10000;
+
+[[noreturn]] void ThrowSetError(std::string_view name) {
+    throw SettingsError("Fehler beim Setzen der Daten für '" + std::string(name) + "'");
+}
+
+enum class FileState { Missing, Unreadable, Read };
+
+FileState ReadWholeFile(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.exists())
+        return FileState::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? FileState::Read : FileState::Unreadable;
+}
+
+std::string_view View(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {}
+
+QString SettingsStore::defaultPath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + "/.config";
+    return base + "/Morvane/Plendor/V1.ini";
+}
+
+std::optional<std::string> SettingsStore::storedValue(std::string_view section,
+                                                      std::string_view name) {
+    QByteArray bytes;
+    if (ReadWholeFile(path_, bytes) != FileState::Read)
+        return std::nullopt;
+    const std::optional<SettingsDocument> doc = SettingsDocument::parse(View(bytes));
+    if (!doc) {
+        damageMet_ = true;
+        return std::nullopt;
+    }
+    const std::optional<std::string> stored = doc->find(section, name);
+    if (!stored)
+        return std::nullopt;
+    std::optional<std::string> value = DecodeSettingsValue(*stored);
+    if (!value)
+        throw SettingsError("Ungültiger Datentyp für '" + std::string(name) + "'");
+    return value;
+}
+
+bool SettingsStore::readBool(std::string_view section, std::string_view name, bool fallback) {
+    return readInteger(section, name, fallback ? 1 : 0) != 0;
+}
+
+int32_t SettingsStore::readInteger(std::string_view section, std::string_view name,
+                                   int32_t fallback) {
+    const std::optional<std::string> value = storedValue(section, name);
+    if (!value)
+        return fallback;
+    return ParseDecimalInt32(*value).value_or(fallback);
+}
+
+std::string SettingsStore::readString(std::string_view section, std::string_view name,
+                                      std::string_view fallback) {
+    return storedValue(section, name).value_or(std::string(fallback));
+}
+
+void SettingsStore::writeBool(std::string_view section, std::string_view name, bool value) {
+    writeString(section, name, value ? "1" : "0");
+}
+
+void SettingsStore::writeInteger(std::string_view section, std::string_view name, int32_t value) {
+    writeString(section, name, std::to_string(value));
+}
+
+void SettingsStore::writeString(std::string_view section, std::string_view name,
+                                std::string_view value) {
+    if (!IsValidSectionName(section)) {
+        throw SettingsError("Erzeugung von Schlüssel " + std::string(section) + " misslungen");
+    }
+    if (!IsValidValueName(name))
+        ThrowSetError(name);
+    const std::string stored = EncodeSettingsValue(value);
+    update(name, true, [&](SettingsDocument& doc) {
+        doc.set(section, name, stored);
+        return true;
+    });
+}
+
+void SettingsStore::deleteValue(std::string_view section, std::string_view name) {
+    if (!IsValidSectionName(section) || !IsValidValueName(name))
+        return;  // cannot be stored
+    update(name, false, [&](SettingsDocument& doc) { return doc.remove(section, name); });
+}
+
+template <class Change>
+void SettingsStore::update(std::string_view name, bool createFile, Change change) {
+    if (!createFile && !QFileInfo::exists(path_))
+        return;
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        ThrowSetError(name);
+    QLockFile lock(path_ + ".lock");
+    if (!lock.tryLock(kLockTimeoutMs))
+        ThrowSetError(name);
+
+    QByteArray bytes;
+    const FileState state = ReadWholeFile(path_, bytes);
+    // Writing over a file that could not be read would lose everything in it.
+    if (state == FileState::Unreadable)
+        ThrowSetError(name);
+    std::optional<SettingsDocument> doc = SettingsDocument::parse(View(bytes));
+    if (!doc) {
+        damageMet_ = true;
+        if (!createFile)
+            return;  // nothing of a damaged file can be deleted
+        keepDamagedFile(name);
+        doc.emplace();
+    }
+    if (!change(*doc))
+        return;
+
+    const std::string text = doc->text();
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !commit(file)) {
+        file.cancelWriting();
+        ThrowSetError(name);
+    }
+}
+
+bool SettingsStore::commit(QSaveFile& file) {
+    return file.commit();
+}
+
+void SettingsStore::keepDamagedFile(std::string_view name) {
+    const QString base =
+        path_ + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString target = base;
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = base + "-" + QString::number(n);
+    if (!QFile::copy(path_, target))
+        ThrowSetError(name);
+}
+
+std::optional<std::string> SettingsStore::takeDamageNotice(bool german) {
+    if (!damageMet_ || noticeGiven_)
+        return std::nullopt;
+    noticeGiven_ = true;
+    const std::string path = path_.toStdString();
+    if (german) {
+        return "Die Einstellungsdatei " + path +
+               " ist beschädigt. Es gelten die Standardwerte; die Datei wird beim nächsten "
+               "Speichern als Sicherung daneben aufbewahrt.";
+    }
+    return "The settings file " + path +
+           " is damaged. Default settings are used; the file is kept beside the new one as a "
+           "backup when settings are next saved.";
+}
+
+}  // namespace plendor

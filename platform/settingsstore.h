@@ -1,0 +1,77 @@
+// SettingsStore: the per-user settings file with typed reads and writes of single values.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class QSaveFile;
+
+namespace plendor {
+
+// The section that holds all of the game's values.
+inline constexpr char kCommonSection[] = "common";
+
+// A failed read or write of the store; what() is the message shown to the player.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every operation reads the file anew and writes it back at once; nothing is cached, so two
+// running copies of the game see each other's values and the copy that writes last wins.
+// Writes hold a lock file beside the settings file across read, change and write, and replace
+// the file atomically. Strings are UTF-8 and come back byte for byte.
+class SettingsStore {
+public:
+    explicit SettingsStore(QString filePath = defaultPath());
+    virtual ~SettingsStore() = default;
+
+    // $XDG_CONFIG_HOME/Morvane/Plendor/V1.ini, with ~/.config when the variable is unset, empty
+    // or not an absolute path.
+    static QString defaultPath();
+    const QString& filePath() const { return path_; }
+
+    // A missing file, section or value gives the default; so does a damaged file. A value whose
+    // text is not an integer gives the default of readInteger and readBool. A malformed quoted
+    // value throws SettingsError "Ungültiger Datentyp für '<name>'".
+    bool readBool(std::string_view section, std::string_view name, bool fallback);
+    int32_t readInteger(std::string_view section, std::string_view name, int32_t fallback);
+    std::string readString(std::string_view section, std::string_view name,
+                           std::string_view fallback);
+
+    // Booleans are stored as "1" and "0", integers as decimal text. Throws SettingsError
+    // "Erzeugung von Schlüssel <section> misslungen" for a section name the file cannot hold and
+    // "Fehler beim Setzen der Daten für '<name>'" when the value cannot be written.
+    void writeBool(std::string_view section, std::string_view name, bool value);
+    void writeInteger(std::string_view section, std::string_view name, int32_t value);
+    void writeString(std::string_view section, std::string_view name, std::string_view value);
+
+    // Removes a value; a missing one is no error, and the section is not created.
+    void deleteValue(std::string_view section, std::string_view name);
+
+    // Once a damaged file has been met, this gives a message for the player, once per store.
+    // A damaged file is copied aside (V1.ini.damaged-<date>-<time>) before it is written over.
+    std::optional<std::string> takeDamageNotice(bool german);
+
+protected:
+    // The last step of a write: moves the finished temporary file over the settings file.
+    virtual bool commit(QSaveFile& file);
+
+private:
+    std::optional<std::string> storedValue(std::string_view section, std::string_view name);
+    // Reads, changes and rewrites the file under the lock; change returns false to write nothing.
+    template <class Change>
+    void update(std::string_view name, bool createFile, Change change);
+    void keepDamagedFile(std::string_view name);
+
+    QString path_;
+    bool damageMet_ = false;
+    bool noticeGiven_ = false;
+};
+
+}  // namespace plendor

@@ -1,0 +1,166 @@
+// Tests of the settings file's text form: what counts as damaged, value encoding, integer rule.
+#include "platform/settingsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace plendor {
+namespace {
+
+TEST(SettingsDocumentTest, TellsDamagedTextFromHandEditedText) {
+    struct Case {
+        std::string text;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"\n\n", false},
+        {"[common]\ntongue=1\n", false},
+        {"[common]\r\ntongue=1\r\n", false},
+        {"[common]\n\n   \n\ttongue = 1 \n", false},   // stray blank lines and blanks
+        {"; note\n# note\n[common]\nsound=0", false},  // comments, no final line break
+        {"\xEF\xBB\xBF[common]\nsound=0\n", false},    // byte order mark of some editors
+        {"orphan=1\n[common]\n", false},               // a value before any section
+        {"[ common ]\nkey=\n", false},
+        {"[common]\nname=a=b\n", false},
+        {"[common]\ntongue\n", true},  // neither section nor name=value
+        {"[common]\n=1\n", true},      // no name
+        {"[common\nx=1\n", true},
+        {"[]\n", true},
+        {"[a]b]\n", true},
+        {"[common]\nx=\xFF\xFE\n", true},               // not UTF-8
+        {"[common]\nx=\xC0\xAF\n", true},               // overlong form
+        {"[common]\nx=\xED\xA0\x80\n", true},           // surrogate
+        {std::string("[common]\nx=a\0b\n", 14), true},  // NUL byte
+        {"\x7F"
+         "ELF\x02\x01\x01",
+         true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!SettingsDocument::parse(c.text).has_value(), c.damaged) << c.text;
+    }
+}
+
+TEST(SettingsDocumentTest, FindsValuesInTheirSectionOnly) {
+    const auto doc = SettingsDocument::parse(
+        "orphan=0\n[other]\ntongue=5\n[Common]\nTongue = 1\ntongue=2\n[common]\nsound=0\n");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->find("common", "tongue"), "1");  // names ignore case; the first one counts
+    EXPECT_EQ(doc->find("common", "sound"), "0");   // a repeated section is searched too
+    EXPECT_EQ(doc->find("other", "tongue"), "5");
+    EXPECT_EQ(doc->find("common", "orphan"), std::nullopt);
+    EXPECT_EQ(doc->find("missing", "tongue"), std::nullopt);
+}
+
+TEST(SettingsDocumentTest, ChangesKeepCommentsAndOtherSections) {
+    auto doc = SettingsDocument::parse("; mine\n[common]\nsound=1\n\n[other]\nx=1\n");
+    ASSERT_TRUE(doc);
+    doc->set("common", "SOUND", "0");
+    doc->set("common", "music", "1");
+    doc->set("new", "a", "b");
+    EXPECT_EQ(doc->text(), "; mine\n[common]\nsound=0\nmusic=1\n\n[other]\nx=1\n\n[new]\na=b\n");
+    EXPECT_TRUE(doc->remove("common", "Sound"));
+    EXPECT_FALSE(doc->remove("common", "sound"));
+    EXPECT_FALSE(doc->remove("absent", "x"));
+    EXPECT_EQ(doc->text(), "; mine\n[common]\nmusic=1\n\n[other]\nx=1\n\n[new]\na=b\n");
+}
+
+TEST(SettingsDocumentTest, RemoveTakesEveryDuplicateSoNoneComesBack) {
+    auto doc = SettingsDocument::parse("[common]\nx=1\nx=2\n[common]\nx=3\n");
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->remove("common", "x"));
+    EXPECT_EQ(doc->find("common", "x"), std::nullopt);
+}
+
+TEST(SettingsValueTest, AwkwardStringsRoundTripThroughAFileLine) {
+    const std::string values[] = {
+        "",
+        "plain text",
+        "512,A,B",
+        "  leading and trailing  ",
+        "\"quoted\"",
+        "\"",
+        "a \"b\" c",
+        "; not a comment",
+        "# nor this",
+        "k=v=w",
+        "back\\slash\\",
+        "\\x41",
+        "Größe Übel ß €",
+        "𝄞 emoji 😀",
+        "line\nbreak\r\nand\ttab",
+        "\x01\x1F\x7F",
+        std::string("nul\0inside", 10),
+        "\xFF\xC3 not utf-8 \xE2\x82",
+        "[common]",
+    };
+    for (const std::string& value : values) {
+        const std::string stored = EncodeSettingsValue(value);
+        const auto doc = SettingsDocument::parse("[s]\nname = " + stored + " \n");
+        ASSERT_TRUE(doc) << stored;
+        const auto found = doc->find("s", "name");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(DecodeSettingsValue(*found), value) << stored;
+    }
+}
+
+TEST(SettingsValueTest, PlainTextIsStoredAsItIs) {
+    EXPECT_EQ(EncodeSettingsValue("512,Mr. Brain"), "512,Mr. Brain");
+    EXPECT_EQ(EncodeSettingsValue("Größe"), "Größe");
+    EXPECT_EQ(EncodeSettingsValue(" x"), "\" x\"");
+    EXPECT_EQ(EncodeSettingsValue("a\nb"), "\"a\\nb\"");
+}
+
+TEST(SettingsValueTest, MalformedQuotedTextIsRejected) {
+    for (const char* stored :
+         {"\"", "\"abc", "\"a\"b\"", "\"\\q\"", "\"\\\"", "\"\\x4\"", "\"\\xG0\"", "\"ab\" tail"}) {
+        EXPECT_EQ(DecodeSettingsValue(stored), std::nullopt) << stored;
+    }
+    EXPECT_EQ(DecodeSettingsValue("say \"hi\""), "say \"hi\"");  // a quote inside plain text
+}
+
+TEST(SettingsValueTest, DecimalIntegersAreStrict) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"-1", -1},
+        {"2", 2},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"yes", std::nullopt},
+        {"1x", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.0", std::nullopt},
+        {"--1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseDecimalInt32(c.text), c.value) << c.text;
+}
+
+TEST(SettingsNameTest, NamesTheFileCannotHoldAreRefused) {
+    for (const char* name : {"common", "hsa14", "MainFormColor", "Größe", "a b"}) {
+        EXPECT_TRUE(IsValidValueName(name)) << name;
+        EXPECT_TRUE(IsValidSectionName(name)) << name;
+    }
+    for (const char* name : {"", " x", "x ", "a\nb", "a=b", "[x", ";x", "#x", "\xFF"}) {
+        EXPECT_FALSE(IsValidValueName(name)) << name;
+    }
+    for (const char* name : {"", " x", "a]b", "a\rb"})
+        EXPECT_FALSE(IsValidSectionName(name));
+}
+
+}  // namespace
+}  // namespace plendor

@@ -1,0 +1,82 @@
+// Test helpers: walks a compressed block item by item and checks it against the writer's rules.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "assets/blockcodec.h"
+
+namespace plendor::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline std::size_t equalBytesAt(std::span<const std::uint8_t> piece, std::size_t pos) {
+    std::size_t length = 0;
+    while (pos + length < piece.size() && piece[pos + length] == piece[pos]) {
+        ++length;
+    }
+    return length;
+}
+
+// True when the three bytes at pos also start somewhere within the copy window before it.
+inline bool hasEarlierRepeat(std::span<const std::uint8_t> piece, std::size_t pos) {
+    if (piece.size() - pos < 3) {
+        return false;
+    }
+    const std::size_t first = pos > kMaxCopyOffset ? pos - kMaxCopyOffset : 0;
+    for (std::size_t cand = first; cand < pos; ++cand) {
+        if (piece[cand] == piece[pos] && piece[cand + 1] == piece[pos + 1] &&
+            piece[cand + 2] == piece[pos + 2]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Checks that block is how the writer must write piece: a run item for 16..4095 equal bytes, a
+// copy item where an earlier repeat exists, a literal only where neither applies, no control word
+// without items after it, and a stored block only when compressing did not pay.
+inline void ExpectWriterRules(std::span<const std::uint8_t> piece, const Bytes& block) {
+    ASSERT_FALSE(block.empty());
+    if (block[0] == kStoredBlock) {
+        EXPECT_EQ(block.size(), piece.size() + 1);
+        return;
+    }
+    ASSERT_EQ(block[0], kCompressedBlock);
+    EXPECT_LE(block.size(), piece.size() + 1) << "compressed block longer than stored";
+    std::size_t in = 1;
+    std::size_t out = 0;
+    while (in < block.size()) {
+        ASSERT_LT(in + 2, block.size()) << "control word without items at byte " << in;
+        unsigned control = block[in] << 8 | block[in + 1];
+        in += 2;
+        for (int item = 0; item < 16 && in < block.size(); ++item, control <<= 1) {
+            const std::size_t run = std::min(equalBytesAt(piece, out), kMaxWrittenRunLength);
+            if ((control & 0x8000) == 0) {
+                EXPECT_LT(run, kMinRunLength) << "literal where a run starts, byte " << out;
+                EXPECT_FALSE(hasEarlierRepeat(piece, out)) << "literal for a repeat, byte " << out;
+                ++in;
+                ++out;
+                continue;
+            }
+            const std::size_t offset = block[in] << 4 | block[in + 1] >> 4;
+            if (offset == 0) {
+                const std::size_t length = (block[in + 1] << 8 | block[in + 2]) + kMinRunLength;
+                EXPECT_EQ(length, run) << "run item of the wrong length at byte " << out;
+                in += 4;
+                out += length;
+            } else {
+                EXPECT_LT(run, kMinRunLength) << "copy where a run starts, byte " << out;
+                EXPECT_LE(offset, out);
+                in += 2;
+                out += (block[in - 1] & 15) + kMinCopyLength;
+            }
+        }
+    }
+    EXPECT_EQ(out, piece.size());
+}
+
+}  // namespace plendor::test

@@ -1,0 +1,42 @@
+// BufferedControl: a windowless-looking control that paints from a transparent buffer of its own.
+#include "widgets/bufferedcontrol.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace plendor {
+
+BufferedControl::BufferedControl(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+const QImage& BufferedControl::buffer() {
+    if (stale_ || buffer_.size() != size()) {
+        buffer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        buffer_.fill(Qt::transparent);
+        QPainter painter(&buffer_);
+        render(painter);
+        stale_ = false;
+    }
+    return buffer_;
+}
+
+void BufferedControl::invalidate() {
+    stale_ = true;
+    update();
+}
+
+void BufferedControl::refresh() {
+    stale_ = true;
+    repaint();
+}
+
+void BufferedControl::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage& image = buffer();
+    for (const QRect& r : event->region()) {
+        painter.drawImage(r.topLeft(), image, r);
+    }
+}
+
+}  // namespace plendor

@@ -1,0 +1,44 @@
+// Fuzzes the high-score row parser: any stored text either parses or names the bad score text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "scores/highscorerow.h"
+#include "scores/tchiffre.h"
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace plendor;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    static const TChiffre scrambler;
+    // The text as read from the store, and as it decodes.
+    for (const std::string& plain : {std::string(text), scrambler.Decode(std::string(text))}) {
+        try {
+            const HighscoreRow row = parseHighscoreRow(plain);
+            if (plain.empty()) {
+                check(row == kEmptyRow);
+                continue;
+            }
+            // The name is everything after the first comma, and a written row reads back the same.
+            check(plain.substr(plain.size() - row.name.size()) == row.name);
+            check(parseHighscoreRow(formatHighscoreRow(row)) == row);
+            check(scrambler.Decode(scrambler.Encode(formatHighscoreRow(row))) ==
+                  formatHighscoreRow(row));
+        } catch (const IntegerConversionError& e) {
+            const auto comma = plain.find(',');
+            check(e.text() == (comma == std::string::npos ? "" : plain.substr(0, comma)));
+            check(std::string(e.what()) == "'" + e.text() + "' is not a valid integer value");
+        }
+    }
+    return 0;
+}

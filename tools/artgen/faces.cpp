@@ -150,12 +150,46 @@ QImage doorArt(bool open) {
     return art;
 }
 
-// The mouth, and the same mouth with the tongue put out over the lower lip.
+// The mouth; with the tongue, the tongue is drawn first so it hangs out below the lips.
 QImage lipsArt(bool tongue) {
-    QImage art = emojiArt(QStringLiteral("\U0001F444"), 42);
+    QImage art = transparentCanvas(kFaceSize, kFaceSize);
+    QPainter p(&art);
     if (tongue) {
-        QPainter p(&art);
-        placeFitted(p, emojiImage(QStringLiteral("\U0001F445")), QRectF(15, 22, 20, 22));
+        placeFitted(p, emojiImage(QStringLiteral("\U0001F445")), QRectF(13, 22, 24, 26));
+    }
+    placeFitted(p, emojiImage(QStringLiteral("\U0001F444")), QRectF(4, tongue ? 2 : 4, 42, 42));
+    return art;
+}
+
+// The treble clef from the musical-score emoji: its right part, where the clef stands on the
+// staff, recoloured from dark slate to gold so it reads on dark ground.
+QImage clefArt() {
+    const QImage score = emojiImage(QStringLiteral("\U0001F3BC"));
+    const int from = score.width() * 36 / 100;
+    QImage clef = score.copy(from, 0, score.width() - from, score.height())
+                      .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clef.height(); ++y) {
+        for (int x = 0; x < clef.width(); ++x) {
+            const QRgb c = clef.pixel(x, y);
+            const double shade = 1 - qGray(c) / 255.0;  // dark strokes become bright gold
+            const double t = y / double(clef.height());
+            clef.setPixel(x, y,
+                          qRgba(int(150 + 104 * shade), int(96 + (130 - 50 * t) * shade),
+                                int(20 + 30 * shade), qAlpha(c)));
+        }
+    }
+    QImage art = transparentCanvas(kFaceSize, kFaceSize);
+    QPainter p(&art);
+    placeFitted(p, clef, QRectF(4, 2, 42, 46));
+    return art;
+}
+
+// Several flag emoji, each fitted into its box, later ones over earlier ones.
+QImage flagsArt(std::initializer_list<std::pair<const char16_t*, QRectF>> flags) {
+    QImage art = transparentCanvas(kFaceSize, kFaceSize);
+    QPainter p(&art);
+    for (const auto& [flag, box] : flags) {
+        placeFitted(p, emojiImage(QString::fromUtf16(flag)), box);
     }
     return art;
 }
@@ -187,33 +221,20 @@ QImage iconArt(Icon icon) {
         case Icon::LipsTongue:
             return lipsArt(true);
         case Icon::Clef:
-            return emojiArt(QStringLiteral("\U0001F3BC"));
+            return clefArt();
         case Icon::Speaker:
             return emojiArt(QStringLiteral("\U0001F50A"));
         case Icon::Tick:
             return tickArt();
         case Icon::Cross:
             return crossArt();
-        case Icon::FlagsGerman: {
-            QImage art = transparentCanvas(kFaceSize, kFaceSize);
-            QPainter p(&art);
-            placeFitted(p, emojiImage(QStringLiteral("\U0001F1E8\U0001F1ED")),
-                        QRectF(22, 1, 26, 22));
-            placeFitted(p, emojiImage(QStringLiteral("\U0001F1E6\U0001F1F9")),
-                        QRectF(2, 14, 28, 22));
-            placeFitted(p, emojiImage(QStringLiteral("\U0001F1E9\U0001F1EA")),
-                        QRectF(14, 24, 34, 25));
-            return art;
-        }
-        case Icon::FlagsEnglish: {
-            QImage art = transparentCanvas(kFaceSize, kFaceSize);
-            QPainter p(&art);
-            placeFitted(p, emojiImage(QStringLiteral("\U0001F1FA\U0001F1F8")),
-                        QRectF(14, 3, 34, 27));
-            placeFitted(p, emojiImage(QStringLiteral("\U0001F1EC\U0001F1E7")),
-                        QRectF(2, 20, 34, 27));
-            return art;
-        }
+        case Icon::FlagsGerman:
+            return flagsArt({{u"\U0001F1E6\U0001F1F9", QRectF(0, 1, 30, 24)},
+                             {u"\U0001F1E8\U0001F1ED", QRectF(27, 3, 22, 22)},
+                             {u"\U0001F1E9\U0001F1EA", QRectF(7, 19, 40, 30)}});
+        case Icon::FlagsEnglish:
+            return flagsArt({{u"\U0001F1FA\U0001F1F8", QRectF(13, 1, 36, 28)},
+                             {u"\U0001F1EC\U0001F1E7", QRectF(0, 20, 37, 29)}});
     }
     return transparentCanvas(kFaceSize, kFaceSize);
 }
@@ -275,6 +296,25 @@ QImage brightened(const QImage& art) {
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// One box-blur pass of `radius` along rows (dx 1) or columns (dy 1); outside counts as 0.
+std::vector<double> boxPass(const std::vector<double>& in, int w, int h, int radius, int dx,
+                            int dy) {
+    std::vector<double> out(in.size());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;
+            for (int d = -radius; d <= radius; ++d) {
+                const int xx = x + d * dx, yy = y + d * dy;
+                if (xx >= 0 && xx < w && yy >= 0 && yy < h) {
+                    sum += in[size_t(yy * w + xx)];
+                }
+            }
+            out[size_t(y * w + x)] = sum / (2 * radius + 1);
+        }
+    }
+    return out;
+}
+
 // A soft copy of the icon's alpha, spread `radius` pixels by repeated box blurs.
 std::vector<double> spreadAlpha(const QImage& art, int radius) {
     const int w = art.width(), h = art.height();
@@ -285,35 +325,7 @@ std::vector<double> spreadAlpha(const QImage& art, int radius) {
         }
     }
     for (int pass = 0; pass < 3; ++pass) {
-        std::vector<double> b(a.size());
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                double sum = 0;
-                int n = 0;
-                for (int d = -radius; d <= radius; ++d) {
-                    const int xx = x + d;
-                    if (xx >= 0 && xx < w) {
-                        sum += a[size_t(y * w + xx)];
-                    }
-                    ++n;
-                }
-                b[size_t(y * w + x)] = sum / n;
-            }
-        }
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                double sum = 0;
-                int n = 0;
-                for (int d = -radius; d <= radius; ++d) {
-                    const int yy = y + d;
-                    if (yy >= 0 && yy < h) {
-                        sum += b[size_t(yy * w + x)];
-                    }
-                    ++n;
-                }
-                a[size_t(y * w + x)] = sum / n;
-            }
-        }
+        a = boxPass(boxPass(a, w, h, radius, 1, 0), w, h, radius, 0, 1);
     }
     return a;
 }
@@ -366,6 +378,34 @@ QImage hoverFace(Icon icon, QColor glowGround) {
 
 QImage greyFace(Icon icon) {
     return greyIndexed(normalFace(icon));
+}
+
+}  // namespace plendor::artgen
+
+namespace plendor::artgen {
+
+int lightRimPixels(const QImage& face) {
+    const QImage rgb = face.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width(), h = rgb.height();
+    auto white = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && (rgb.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    };
+    int count = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (white(x, y) || qGray(rgb.pixel(x, y)) <= 150) {
+                continue;
+            }
+            bool touchesWhite = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    touchesWhite = touchesWhite || white(x + dx, y + dy);
+                }
+            }
+            count += touchesWhite ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 }  // namespace plendor::artgen

@@ -45,3 +45,11 @@ QImage hoverFace(Icon icon, QColor glowGround = QColor());
 QImage greyFace(Icon icon);
 
 }  // namespace plendor::artgen
+
+namespace plendor::artgen {
+
+// Light pixels of a finished face that border its white: on the dark wood they would show
+// as a halo, so there should be none.
+int lightRimPixels(const QImage& face);
+
+}  // namespace plendor::artgen

@@ -34,10 +34,10 @@ QColor grainColour(const Mineral* minerals, int count, uint32_t h) {
 }  // namespace
 
 QImage graniteTile(int width, int height, bool dark) {
-    static const Mineral lightStone[] = {{0.50, QColor(176, 172, 168)},
+    static const Mineral lightStone[] = {{0.56, QColor(176, 172, 168)},
                                          {0.20, QColor(196, 176, 166)},
                                          {0.14, QColor(206, 204, 200)},
-                                         {0.16, QColor(72, 70, 72)}};
+                                         {0.10, QColor(84, 82, 84)}};
     static const Mineral darkStone[] = {{0.55, QColor(58, 58, 64)},
                                         {0.22, QColor(36, 35, 40)},
                                         {0.13, QColor(86, 84, 92)},
@@ -52,17 +52,20 @@ QImage graniteTile(int width, int height, bool dark) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const double gx = (x + 0.5) * cellsX / width;
-            const double gy = (y + 0.5) * cellsY / height;
-            const int cx = int(gx);
-            const int cy = int(gy);
+            const double u = (x + 0.5) / width;
+            const double v = (y + 0.5) / height;
+            // A periodic warp of the lookup makes the grains irregular in size and shape.
+            const double gx = u * cellsX + 0.6 * cloud.fbm(u, v, 10, 8, 2);
+            const double gy = v * cellsY + 0.6 * fine.fbm(u, v, 10, 8, 2);
+            const int cx = int(std::floor(gx));
+            const int cy = int(std::floor(gy));
             double best = 1e9;
             double second = 1e9;
             uint32_t bestHash = 0;
             for (int oy = -1; oy <= 1; ++oy) {
                 for (int ox = -1; ox <= 1; ++ox) {
-                    const int nx = (cx + ox + cellsX) % cellsX;
-                    const int ny = (cy + oy + cellsY) % cellsY;
+                    const int nx = ((cx + ox) % cellsX + cellsX) % cellsX;
+                    const int ny = ((cy + oy) % cellsY + cellsY) % cellsY;
                     const uint32_t h = hash3(uint32_t(nx), uint32_t(ny), seed);
                     const double px = cx + ox + unit(h);
                     const double py = cy + oy + unit(hash3(h, 1, 2));
@@ -77,10 +80,8 @@ QImage graniteTile(int width, int height, bool dark) {
                 }
             }
             const QColor grain = grainColour(minerals, 4, bestHash);
-            const double u = (x + 0.5) / width;
-            const double v = (y + 0.5) / height;
             const double clouds = cloud.fbm(u, v, 3, 2, 4);
-            const double speck = fine.fbm(u, v, 40, 30, 1);
+            const double speck = fine.fbm(u, v, 40, 30, 1);  // fine sparkle within the grains
             // Grain borders are a touch darker, which gives the crystals their edges.
             const double border = std::clamp((second - best) * 3.0, 0.0, 1.0);
             const double light = (0.9 + 0.1 * border) * (1.0 + 0.09 * clouds + 0.05 * speck);

@@ -107,6 +107,11 @@ QString itemPath(const QString& dataDir, const QString& list, int index, const c
     return QString("%1/%2/%3.%4").arg(dataDir, list).arg(index, 2, 10, QChar('0')).arg(ext);
 }
 
+// The 50x50 button faces (white is their transparent colour), blank ones included.
+bool isFace(const Picture& p) {
+    return p.image.size() == QSize(kFaceSize, kFaceSize) && !(p.list == "bmps" && p.index < 5);
+}
+
 // Writes the pictures and prints what each written file's header declares.
 bool writePictures(const std::vector<Picture>& pictures, const QString& dataDir) {
     bool ok = true;
@@ -119,11 +124,18 @@ bool writePictures(const std::vector<Picture>& pictures, const QString& dataDir)
             saveBmp24(p.image, path);
         }
         const BmpHeader h = readBmpHeader(path);
-        const bool good = h.valid && h.width == p.image.width() && h.height == p.image.height() &&
-                          h.bitsPerPixel == (p.indexed ? 8 : 24);
+        bool good = h.valid && h.width == p.image.width() && h.height == p.image.height() &&
+                    h.bitsPerPixel == (p.indexed ? 8 : 24);
+        QString edges;
+        if (isFace(p)) {
+            // A face must not show a light halo where its white is left out.
+            const int rim = lightRimPixels(p.image);
+            edges = QString("  light rim %1").arg(rim);
+            good = good && rim == 0;
+        }
         ok = ok && good;
-        std::printf("%s/%02d.bmp  %3dx%-3d  %2d bpp  %s\n", qPrintable(p.list), p.index, h.width,
-                    h.height, h.bitsPerPixel, good ? "ok" : "WRONG");
+        std::printf("%s/%02d.bmp  %3dx%-3d  %2d bpp%s  %s\n", qPrintable(p.list), p.index, h.width,
+                    h.height, h.bitsPerPixel, qPrintable(edges), good ? "ok" : "WRONG");
     }
     const int leaks = digitStripLeaks(pictures.front().image);
     std::printf("digit strip: %d glyph pixels outside the mask\n", leaks);

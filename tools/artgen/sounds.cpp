@@ -11,7 +11,6 @@ namespace plendor::artgen {
 namespace {
 
 constexpr double kTau = 6.283185307179586;
-constexpr double kPeak = 0.82;  // every effect is normalised to this peak
 
 std::vector<double> silence(int rate, double seconds) {
     return std::vector<double>(size_t(std::lround(rate * seconds)), 0.0);
@@ -33,14 +32,16 @@ void fadeEdges(std::vector<double>& s, int rate, double in, double out) {
     }
 }
 
-void normalise(std::vector<double>& s) {
+// Scales the effect so its peak is `level` of full scale; the levels balance the effects'
+// loudness against one another (the frequent ones are kept softer).
+void normalise(std::vector<double>& s, double level) {
     double peak = 0;
     for (double v : s) {
         peak = std::max(peak, std::abs(v));
     }
     if (peak > 0) {
         for (double& v : s) {
-            v *= kPeak / peak;
+            v *= level / peak;
         }
     }
 }
@@ -55,6 +56,8 @@ struct Voice {
     double vibrato;  // depth as a fraction of the pitch
     int harmonics;
     double brightness;  // how fast the harmonics fall off (smaller is brighter)
+    double bend = 0;    // semitones the pitch slides over `length`
+    double decay = 0;   // exponential fade, per second
 };
 
 void addVoice(std::vector<double>& s, int rate, const Voice& v) {
@@ -65,9 +68,11 @@ void addVoice(std::vector<double>& s, int rate, const Voice& v) {
         const double t = double(i - from) / rate;
         const double attack = std::min(1.0, t / 0.02);
         const double release = t < v.length ? 1.0 : std::max(0.0, 1 - (t - v.length) / v.release);
-        const double env = attack * release * (0.85 + 0.15 * std::exp(-t * 6));
+        const double env =
+            attack * release * (0.85 + 0.15 * std::exp(-t * 6)) * std::exp(-t * v.decay);
         const double vib = 1 + v.vibrato * std::min(1.0, t / 0.25) * std::sin(kTau * 5.5 * t);
-        phase += kTau * v.hz * vib / rate;
+        const double bend = std::pow(2.0, v.bend * std::min(1.0, t / v.length) / 12.0);
+        phase += kTau * v.hz * vib * bend / rate;
         double sum = 0;
         for (int h = 1; h <= v.harmonics; ++h) {
             if (v.hz * h > rate * 0.45) {
@@ -94,7 +99,7 @@ std::vector<double> fanfare() {
                  {midiHz(note), 1.25, 0.65, 0.38, note == 84 ? 0.42 : 0.3, 0.008, 10, 1.0});
     }
     fadeEdges(s, rate, 0.004, 0.05);
-    normalise(s);
+    normalise(s, 0.82);
     return s;
 }
 
@@ -106,23 +111,10 @@ std::vector<double> lossPhrase() {
     for (int k = 0; k < 3; ++k) {
         addVoice(s, rate, {midiHz(notes[k]), 0.02 + 0.32 * k, 0.24, 0.05, 0.5, 0.0, 12, 1.4});
     }
-    // The last note bends down a whole tone while its vibrato widens.
-    const size_t from = size_t(1.0 * rate);
-    double phase = 0;
-    for (size_t i = from; i < s.size(); ++i) {
-        const double t = double(i - from) / rate;
-        const double bend = std::pow(2.0, -2.0 * std::min(1.0, t / 0.85) / 12.0);
-        const double vib = 1 + 0.02 * std::min(1.0, t / 0.3) * std::sin(kTau * 6 * t);
-        phase += kTau * midiHz(64) * bend * vib / rate;
-        const double env = std::min(1.0, t / 0.02) * std::exp(-t * 1.6);
-        double sum = 0;
-        for (int h = 1; h <= 12; ++h) {
-            sum += std::sin(phase * h) * std::pow(h, -1.4 / (0.4 + env));
-        }
-        s[i] += sum * env * 0.5;
-    }
+    // The last note sags a whole tone, wobbling as it fades.
+    addVoice(s, rate, {midiHz(64), 1.0, 0.75, 0.13, 0.5, 0.02, 12, 1.4, -2.0, 1.6});
     fadeEdges(s, rate, 0.004, 0.15);
-    normalise(s);
+    normalise(s, 0.75);
     return s;
 }
 
@@ -138,20 +130,20 @@ struct BandPass {
     }
 };
 
-// Turn: a short breath of noise whose pitch sweeps up and falls back.
+// Turn: a short breath of noise through two resonant filters sweeping up and falling back.
 std::vector<double> swish() {
     const int rate = 22050;
     std::vector<double> s = silence(rate, 0.20);
     Rng rng(0x5015);
-    BandPass filter;
+    BandPass first, second;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / s.size();
-        const double hz = 700 + 3300 * std::sin(M_PI * std::pow(t, 0.8));
+        const double hz = 500 + 2600 * std::sin(M_PI * std::pow(t, 0.7));
         const double env = std::pow(std::sin(M_PI * t), 1.5);
-        s[i] = filter.step(rng.range(-1, 1), hz, 1.6, rate) * env;
+        s[i] = second.step(first.step(rng.range(-1, 1), hz, 3.0, rate), hz, 3.0, rate) * env;
     }
     fadeEdges(s, rate, 0.003, 0.01);
-    normalise(s);
+    normalise(s, 0.6);
     return s;
 }
 
@@ -166,12 +158,12 @@ std::vector<double> buzz() {
         p1 += kTau * 98 * droop / rate;
         p2 += kTau * 101.5 * droop / rate;
         const double reed = std::tanh(2.5 * std::sin(p1)) + std::tanh(2.5 * std::sin(p2));
-        smooth += (reed - smooth) * 0.12;  // a gentle low-pass takes the edge off
+        smooth += (reed - smooth) * 0.2;  // a gentle low-pass takes the edge off
         const double env = std::min(1.0, t / 0.03) * (0.8 + 0.2 * std::exp(-t * 3));
         s[i] = smooth * env;
     }
     fadeEdges(s, rate, 0.005, 0.30);
-    normalise(s);
+    normalise(s, 0.5);
     return s;
 }
 
@@ -191,7 +183,7 @@ std::vector<double> click() {
         s[i] = v;
     }
     fadeEdges(s, rate, 0.0006, 0.008);
-    normalise(s);
+    normalise(s, 0.8);
     return s;
 }
 
@@ -203,13 +195,13 @@ std::vector<double> boing() {
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / rate;
         const double wobble = 0.10 * std::exp(-t / 0.16) * std::sin(kTau * 13 * t);
-        const double hz = 190 * (1 + 0.6 * std::exp(-t / 0.025)) * (1 + wobble);
+        const double hz = 250 * (1 + 0.6 * std::exp(-t / 0.025)) * (1 + wobble);
         phase += kTau * hz / rate;
         const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.16);
-        s[i] = (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase)) * env;
+        s[i] = (std::sin(phase) + 0.4 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase)) * env;
     }
     fadeEdges(s, rate, 0.002, 0.04);
-    normalise(s);
+    normalise(s, 0.72);
     return s;
 }
 
@@ -237,7 +229,7 @@ std::vector<double> chime() {
         }
     }
     fadeEdges(s, rate, 0.001, 0.06);
-    normalise(s);
+    normalise(s, 0.7);
     return s;
 }
 

@@ -38,86 +38,98 @@ struct Knot {
 }  // namespace
 
 WoodStyle darkWood() {
-    return {QColor(92, 56, 32), QColor(44, 24, 13), QColor(58, 33, 18), 9, 2, 0xDA2C};
+    return {QColor(98, 62, 38), QColor(50, 29, 17), QColor(70, 42, 25), 11, 1, 0xDA2C};
 }
 
 WoodStyle reddishWood() {
-    return {QColor(168, 84, 52), QColor(112, 44, 26), QColor(128, 58, 36), 7, 2, 0x2ED5};
+    return {QColor(178, 94, 60), QColor(124, 52, 32), QColor(146, 70, 44), 9, 0, 0x2ED5};
 }
 
 QImage woodTile(int width, int height, const WoodStyle& style) {
-    const TileNoise warp(style.seed);
+    const TileNoise figure(style.seed);
     const TileNoise wander(style.seed + 1);
     const TileNoise fibres(style.seed + 2);
-    const TileNoise tone(style.seed + 3);
-    Rng rng(style.seed + 4);
+    const TileNoise pores(style.seed + 3);
+    const TileNoise tone(style.seed + 4);
+    Rng rng(style.seed + 5);
     std::vector<Knot> knots;
     for (int k = 0; k < style.knots; ++k) {
-        knots.push_back(
-            {rng.next(), rng.next(), rng.range(3.5, 6.0), rng.range(16, 24), rng.range(1.6, 2.4)});
+        // Knots keep to the lower part of the tile, away from the tool bar's strip.
+        knots.push_back({rng.next(), rng.range(0.45, 0.85), rng.range(2.5, 3.5), rng.range(11, 14),
+                         rng.range(2.2, 2.8)});
     }
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const double u = (x + 0.5) / width;
             const double v = (y + 0.5) / height;
-            // Growth rings: horizontal bands bent by slow noise; whole ring counts per tile
-            // and periodic noise keep the pattern continuous across the tile's edges.
-            double ring =
-                v * style.rings + 0.9 * warp.fbm(u, v, 2, 2, 3) + 0.25 * wander.fbm(u, v, 4, 3, 2);
-            double knotDark = 0;
+            // Growth rings: bands along the grain, bent by noise that changes slowly along
+            // the board and faster across it. Whole ring counts and periodic noise keep the
+            // pattern continuous across the tile's edges.
+            double ring = v * style.rings + 1.4 * figure.fbm(u, v, 1, 3, 3) +
+                          0.12 * wander.fbm(u, v, 3, 6, 2) + 1.5 * tone.fbm(0.5, v, 1, 2, 2);
+            double knotCore = 0;
             for (const Knot& k : knots) {
                 const double dx = wrapDelta(u, k.u, 1.0) * width / k.stretch;
                 const double dy = wrapDelta(v, k.v, 1.0) * height;
                 const double r = std::hypot(dx, dy);
-                const double bend = std::exp(-(r * r) / (k.reach * k.reach));
-                // Rings flow around the knot; close to it they close into little circles.
-                ring += bend * (dy >= 0 ? 1.0 : -1.0) * 0.6 * (1 - std::exp(-std::abs(dy) / 3));
-                ring += bend * r / k.reach * 1.2;
-                knotDark = std::max(knotDark, 1 - smooth(k.radius * 0.6, k.radius * 1.3, r));
+                // A bump in the ring field: the rings close into ellipses around the knot.
+                ring += 1.6 * std::exp(-(r * r) / (k.reach * k.reach));
+                knotCore = std::max(knotCore, 1 - smooth(k.radius * 0.7, k.radius * 1.2, r));
             }
             const double f = ring - std::floor(ring);
-            // Latewood: darkening slowly through the ring, then a sharp edge to the next one.
-            const double late = smooth(0.55, 0.93, f) * (1 - smooth(0.95, 1.0, f));
-            const double streak = fibres.fbm(u, v, 3, 90, 2);
+            // Latewood darkens through the ring and ends in a crisp edge at the next one.
+            const double late = std::pow(smooth(0.45, 0.96, f), 2.0) * (1 - smooth(0.97, 1.0, f));
+            // Faint finer lines inside each ring, as in a real flat-sawn board.
+            const double inner = ring * 4 + 0.3 * wander.fbm(u, v, 5, 9, 1);
+            const double thin = 1 - smooth(0.0, 0.12, std::abs(inner - std::round(inner)));
+            const double fibre = fibres.fbm(u, v, 6, 200, 2);
+            const double pore = smooth(0.40, 0.75, pores.fbm(u, v, 40, 240, 1));
             const double variation = tone.fbm(u, v, 2, 2, 3);
-            QRgb c = mix(style.early, style.late, late * 0.85 + 0.08 * variation);
-            c = qRgb(qRed(c), qGreen(c), qBlue(c));
-            const double fibre = smooth(0.05, 0.45, streak) * 0.45;
-            c = mix(QColor(c), style.fibre, fibre);
-            c = mix(QColor(c), style.late.darker(140), knotDark * 0.9);
-            image.setPixel(x, y, scaled(c, 1.0 + 0.10 * variation + 0.03 * streak));
+            QColor c = QColor(mix(style.early, style.late, 0.8 * late + 0.1 * variation));
+            c = QColor(mix(c, style.fibre, smooth(-0.1, 0.5, fibre) * 0.6 + 0.25 * thin));
+            c = QColor(mix(c, style.late, pore * 0.45));
+            c = QColor(mix(c, style.late.darker(160), knotCore * 0.9));
+            image.setPixel(x, y, scaled(c.rgb(), 1.0 + 0.08 * variation + 0.07 * fibre));
         }
     }
     return image;
 }
 
+// Brightness of the rod at `across` pixels from its lit edge: a slightly darker edge line,
+// a highlight one to three pixels in, then shade deepening over the next pixels and levelling
+// out, so any crop from the top reads as a round rod.
+double rodLight(int across) {
+    const double edge = across == 0 ? -0.10 : 0.0;
+    const double highlight = 0.16 * std::exp(-std::pow((across - 1.7) / 1.2, 2));
+    const double shade = -0.21 * smooth(2.5, 7.5, across) - 0.07 * smooth(8, 30, across);
+    return 1.0 + edge + highlight + shade;
+}
+
 QImage stick(int length, int thickness, bool vertical, uint32_t seed) {
-    const TileNoise grain(seed);
-    const TileNoise tone(seed + 1);
-    const QColor body(224, 182, 118);
-    const QColor streakColour(176, 124, 66);
+    const TileNoise fibres(seed);
+    const TileNoise lines(seed + 1);
+    const TileNoise tone(seed + 2);
+    const QColor body(232, 190, 124);
+    const QColor grain(184, 128, 68);
     QImage image(vertical ? thickness : length, vertical ? length : thickness,
                  QImage::Format_RGB32);
     for (int across = 0; across < thickness; ++across) {
-        // Light profile from the lit edge inwards.
-        const double edge = across == 0 ? -0.07 : 0.0;
-        const double highlight = 0.13 * std::exp(-std::pow((across - 1.6) / 1.3, 2));
-        const double depth = -0.24 * (1 - std::exp(-across / 9.0));
-        const double light = 1.0 + edge + highlight + depth;
+        const double light = rodLight(across);
         for (int along = 0; along < length; ++along) {
             const double u = along / double(length);
             const double w = across / double(thickness);
-            // Fine streaks along the rod, some darker lines that drift slowly across it.
-            const double fine = grain.fbm(u, w, 6, 12, 3);
-            const double lines = std::abs(tone.fbm(u, w, 3, 4, 2) * 6.0 -
-                                          std::floor(tone.fbm(u, w, 3, 4, 2) * 6.0) - 0.5);
-            const double dark = 0.35 * smooth(0.1, 0.5, fine) + 0.3 * smooth(0.38, 0.5, lines);
-            const QRgb c = scaled(mix(body, streakColour, dark), light);
+            // Fine fibres along the rod and a few thin grain lines drifting slowly across it.
+            const double fine = fibres.fbm(u, w, 10, 25, 2);
+            const double drift = 10 * w + 1.2 * lines.fbm(u, w, 2, 2, 2);
+            const double line = 1 - smooth(0.0, 0.09, std::abs(drift - std::round(drift)));
+            const double dark = 0.30 * smooth(0.05, 0.5, fine) + 0.45 * line;
+            const QRgb c = mix(body, grain, dark + 0.15 * tone.fbm(u, w, 3, 1, 2));
+            const QRgb lit = scaled(c, light);
             if (vertical) {
-                image.setPixel(across, along, c);
+                image.setPixel(across, along, lit);
             } else {
-                image.setPixel(along, across, c);
+                image.setPixel(along, across, lit);
             }
         }
     }

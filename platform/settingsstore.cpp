@@ -14,8 +14,11 @@ namespace plendor {
 
 namespace {
 
-// How long a write waits for another copy of the game to finish its own.
-constexpr int kLockTimeoutMs = 10000;
+// How long a write waits for another copy of the game to finish its own. A write takes
+// milliseconds, so a lock older than a few seconds was left by a copy that died while writing,
+// possibly before it could note its process id in the lock file.
+constexpr int kLockTimeoutMs = 15000;
+constexpr int kStaleLockMs = 5000;
 
 [[noreturn]] void ThrowSetError(std::string_view name) {
     throw SettingsError("Fehler beim Setzen der Daten für '" + std::string(name) + "'");
@@ -119,6 +122,7 @@ void SettingsStore::update(std::string_view name, bool createFile, Change change
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         ThrowSetError(name);
     QLockFile lock(path_ + ".lock");
+    lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockTimeoutMs))
         ThrowSetError(name);
 

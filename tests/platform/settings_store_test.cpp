@@ -243,23 +243,36 @@ TEST_F(SettingsStoreTest, AnInterruptedWriteLeavesTheOldFileIntact) {
 }
 
 TEST_F(SettingsStoreTest, AProcessKilledWhileWritingNeverLeavesAPartialFile) {
+    const std::string filler(20000, 'x');
     SettingsStore store(path());
-    store.writeString("common", "filler", std::string(20000, 'x'));
-    for (int round = 0; round < 10; ++round) {
+    store.writeString("common", "filler", filler);
+    for (int round = 1; round <= 10; ++round) {
+        const int32_t base = round * 1000000;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SettingsStore writer(path());
-            for (int i = 0;; ++i)
+            for (int32_t i = base;; ++i)
                 writer.writeInteger("common", "counter", i);
         }
-        usleep(20000 + round * 3000);
+        // Every look at the file while the child rewrites it finds a whole file. A child killed
+        // while taking the lock leaves a stale lock the next one waits out.
+        bool started = false;
+        for (int tries = 0; tries < 15000 && !started; ++tries) {
+            const auto doc = SettingsDocument::parse(fileText());
+            ASSERT_TRUE(doc && doc->find("common", "filler") == filler);
+            started = ParseDecimalInt32(doc->find("common", "counter").value_or("")) >= base;
+            if (!started)
+                usleep(1000);
+        }
+        usleep(static_cast<useconds_t>(round * 1500));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        ASSERT_TRUE(started) << "round " << round;
         const auto doc = SettingsDocument::parse(fileText());
         ASSERT_TRUE(doc) << "round " << round;
-        EXPECT_EQ(doc->find("common", "filler"), std::string(20000, 'x'));
-        EXPECT_TRUE(doc->find("common", "counter")) << "round " << round;
+        EXPECT_EQ(doc->find("common", "filler"), filler);
+        EXPECT_GE(ParseDecimalInt32(doc->find("common", "counter").value_or("")), base);
     }
 }
 

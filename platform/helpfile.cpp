@@ -21,6 +21,12 @@ std::uint32_t readUint32(const QByteArray& data, qsizetype at) {
 
 HelpFile::HelpFile(const QString& path) {
     file_ = chm_open(QFile::encodeName(path).constData());
+    // chmlib reads a cut-off file without complaint and may then hand out blocks it could not
+    // unpack. A file whose compressed stream is not all there is not opened at all.
+    if (file_ != nullptr && !object(QStringLiteral("::DataSpace/Storage/MSCompressed/Content"))) {
+        chm_close(file_);
+        file_ = nullptr;
+    }
 }
 
 HelpFile::~HelpFile() {
@@ -30,7 +36,7 @@ HelpFile::~HelpFile() {
 }
 
 std::optional<QByteArray> HelpFile::object(const QString& name) const {
-    if (file_ == nullptr) {
+    if (file_ == nullptr || damaged_) {
         return std::nullopt;
     }
     chmUnitInfo info{};
@@ -43,6 +49,9 @@ std::optional<QByteArray> HelpFile::object(const QString& name) const {
         chm_retrieve_object(file_, &info, reinterpret_cast<unsigned char*>(data.data()), 0,
                             static_cast<LONGINT64>(info.length)) !=
             static_cast<LONGINT64>(info.length)) {
+        // After a failed read chmlib keeps the broken block and serves it later as if it were
+        // good, so nothing more is read from this file.
+        damaged_ = true;
         return std::nullopt;
     }
     return data;

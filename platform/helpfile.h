@@ -29,6 +29,7 @@ public:
 
 private:
     chmFile* file_ = nullptr;
+    mutable bool damaged_ = false;
 };
 
 }  // namespace plendor

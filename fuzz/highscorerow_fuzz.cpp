@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const IntegerConversionError& e) {
             const auto comma = plain.find(',');
             check(e.text() == (comma == std::string::npos ? "" : plain.substr(0, comma)));
-            check(std::string(e.what()) == "'" + e.text() + "' is not a valid integer value");
+            // what() is a C string: a zero byte in the text ends the message there.
+            const std::string message = "'" + e.text() + "' is not a valid integer value";
+            check(std::string(e.what()) == message.c_str());
         }
     }
     return 0;

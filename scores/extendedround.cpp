@@ -7,37 +7,99 @@
 namespace plendor {
 namespace {
 
-using u128 = unsigned __int128;
+// An unsigned 128-bit integer made of two 64-bit halves, so that no compiler extension is needed
+// and 32-bit targets compute the same.
+struct Wide {
+    uint64_t hi = 0;
+    uint64_t lo = 0;
+
+    Wide() = default;
+    Wide(uint64_t value) : lo(value) {}  // a 64-bit value widens implicitly
+    Wide(uint64_t high, uint64_t low) : hi(high), lo(low) {}
+
+    bool operator==(const Wide&) const = default;
+    auto operator<=>(const Wide& other) const {
+        return hi != other.hi ? hi <=> other.hi : lo <=> other.lo;
+    }
+    Wide operator|(Wide o) const { return {hi | o.hi, lo | o.lo}; }
+    Wide operator&(Wide o) const { return {hi & o.hi, lo & o.lo}; }
+    Wide operator+(Wide o) const {
+        const uint64_t low = lo + o.lo;
+        return {hi + o.hi + (low < lo ? 1 : 0), low};
+    }
+    Wide operator-(Wide o) const { return {hi - o.hi - (lo < o.lo ? 1 : 0), lo - o.lo}; }
+    // Shifts by 0 to 127 bits.
+    Wide operator<<(int s) const {
+        if (s == 0)
+            return *this;
+        if (s >= 64)
+            return {lo << (s - 64), 0};
+        return {(hi << s) | (lo >> (64 - s)), lo << s};
+    }
+    Wide operator>>(int s) const {
+        if (s == 0)
+            return *this;
+        if (s >= 64)
+            return {0, hi >> (s - 64)};
+        return {hi >> s, (lo >> s) | (hi << (64 - s))};
+    }
+    bool bit(int i) const { return ((i >= 64 ? hi >> (i - 64) : lo >> i) & 1) != 0; }
+    int width() const {
+        if (hi != 0)
+            return 128 - __builtin_clzll(hi);
+        return lo != 0 ? 64 - __builtin_clzll(lo) : 0;
+    }
+};
+
+// The full product of two 64-bit numbers, from 32-bit halves.
+Wide multiply(uint64_t a, uint64_t b) {
+    const uint64_t mask = 0xFFFFFFFFu;
+    const uint64_t low = (a & mask) * (b & mask);
+    const uint64_t mid1 = (a >> 32) * (b & mask);
+    const uint64_t mid2 = (a & mask) * (b >> 32);
+    const uint64_t high = (a >> 32) * (b >> 32);
+    return Wide(high, low) + (Wide(mid1) << 32) + (Wide(mid2) << 32);
+}
+
+// n / d by shift and subtract, one quotient bit at a time; the remainder goes to `rest`.
+Wide divide(Wide n, uint64_t d, uint64_t& rest) {
+    Wide quotient;
+    uint64_t r = 0;
+    for (int i = 127; i >= 0; --i) {
+        const bool carry = (r >> 63) != 0;  // r * 2 would need a 65th bit, so it exceeds d
+        r = (r << 1) | (n.bit(i) ? 1 : 0);
+        if (carry || r >= d) {
+            r -= d;
+            quotient = quotient | (Wide(1) << i);
+        }
+    }
+    rest = r;
+    return quotient;
+}
+
+Wide lowBits(Wide v, int count) {
+    return v & ((Wide(1) << count) - Wide(1));
+}
 
 // A non-negative value m * 2^e.
 struct Dyadic {
-    u128 m;
+    Wide m;
     int e;
 };
 
-int bitWidth(u128 v) {
-    const auto hi = static_cast<uint64_t>(v >> 64);
-    const auto lo = static_cast<uint64_t>(v);
-    if (hi != 0)
-        return 128 - __builtin_clzll(hi);
-    if (lo != 0)
-        return 64 - __builtin_clzll(lo);
-    return 0;
-}
-
 // Rounds x to at most `bits` significant bits, to nearest, ties to even.
 Dyadic roundToBits(Dyadic x, int bits) {
-    const int drop = bitWidth(x.m) - bits;
+    const int drop = x.m.width() - bits;
     if (drop <= 0)
         return x;
-    u128 kept = x.m >> drop;
-    const u128 rest = x.m & ((u128{1} << drop) - 1);
-    const u128 half = u128{1} << (drop - 1);
-    if (rest > half || (rest == half && (kept & 1) != 0))
-        ++kept;
+    Wide kept = x.m >> drop;
+    const Wide rest = lowBits(x.m, drop);
+    const Wide half = Wide(1) << (drop - 1);
+    if (rest > half || (rest == half && kept.bit(0)))
+        kept = kept + Wide(1);
     int e = x.e + drop;
-    if (bitWidth(kept) > bits) {  // carried up to a power of two
-        kept >>= 1;
+    if (kept.width() > bits) {  // carried up to a power of two
+        kept = kept >> 1;
         ++e;
     }
     return {kept, e};
@@ -47,65 +109,64 @@ Dyadic roundToBits(Dyadic x, int bits) {
 // through.
 double storeExtendedAsDouble(Dyadic x) {
     const Dyadic d = roundToBits(roundToBits(x, 64), 53);
-    return std::ldexp(static_cast<double>(static_cast<uint64_t>(d.m)), d.e);
+    return std::ldexp(static_cast<double>(d.m.lo), d.e);
 }
 
+// r as m * 2^e with m below 2^53.
 Dyadic fromDouble(double r) {
     if (r == 0)
-        return {0, 0};
+        return {Wide(0), 0};
     int exp = 0;
     const double fraction = std::frexp(r, &exp);
-    return {static_cast<u128>(std::ldexp(fraction, 53)), exp - 53};
+    return {Wide(static_cast<uint64_t>(std::ldexp(fraction, 53))), exp - 53};
 }
 
 // x expressed at the larger exponent `to`; bits shifted out are folded into the lowest bit, which
 // keeps any later rounding at least two bits above it exact.
-u128 alignSticky(Dyadic x, int to) {
+Wide alignSticky(Dyadic x, int to) {
     const int shift = to - x.e;
     if (shift <= 0)
         return x.m << -shift;
     if (shift >= 128)
-        return x.m != 0 ? 1 : 0;
-    const u128 lost = x.m & ((u128{1} << shift) - 1);
-    return (x.m >> shift) | (lost != 0 ? 1 : 0);
+        return Wide(x.m != Wide(0) ? 1 : 0);
+    return (x.m >> shift) | Wide(lowBits(x.m, shift) != Wide(0) ? 1 : 0);
 }
 
 }  // namespace
 
 double absQuotientByPi(int64_t k) {
-    const u128 magnitude = static_cast<u128>(k < 0 ? -static_cast<u128>(k) : k);
+    const uint64_t magnitude = k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k);
     if (magnitude == 0)
         return 0;
     // Scale the dividend to 128 bits so the integer quotient has at least 64 bits; the remainder
     // then only has to tell zero, below half, half and above half (guard and sticky bit).
-    const int shift = 128 - bitWidth(magnitude);
-    const u128 dividend = magnitude << shift;
-    const u128 quotient = dividend / kPiSignificand;
-    const u128 twiceRest = (dividend % kPiSignificand) * 2;
-    u128 tail = 0;
-    if (twiceRest != 0) {
-        tail = twiceRest < kPiSignificand ? 1 : twiceRest == kPiSignificand ? 2 : 3;
-    }
-    return storeExtendedAsDouble({(quotient << 2) | tail, -kPiExponent - shift - 2});
+    const int shift = 128 - Wide(magnitude).width();
+    uint64_t rest = 0;
+    const Wide quotient = divide(Wide(magnitude) << shift, kPiSignificand, rest);
+    const uint64_t other = kPiSignificand - rest;  // rest * 2 against the divisor, without overflow
+    uint64_t tail = 0;
+    if (rest != 0)
+        tail = rest < other ? 1 : rest == other ? 2 : 3;
+    return storeExtendedAsDouble({(quotient << 2) | Wide(tail), -kPiExponent - shift - 2});
 }
 
 uint64_t truncatedProduct(uint64_t n, double r) {
     const Dyadic x = fromDouble(r);
-    const Dyadic product = roundToBits({x.m * n, x.e}, 64);
+    const Dyadic product = roundToBits({multiply(x.m.lo, n), x.e}, 64);
     if (product.e >= 0)
-        return static_cast<uint64_t>(product.m << product.e);
+        return (product.m << product.e).lo;
     if (product.e <= -128)
         return 0;
-    return static_cast<uint64_t>(product.m >> -product.e);
+    return (product.m >> -product.e).lo;
 }
 
 double times997PlusPi(double r) {
     const Dyadic x = fromDouble(r);
-    const Dyadic product{x.m * 997, x.e};
+    const Dyadic product{Wide(x.m.lo * 997), x.e};
     // Add at the finer exponent, but no finer than 62 bits below pi's last bit: the sum's 64-bit
     // rounding point lies at or above pi's last bit, so a sticky bit down there is enough.
     const int e = std::max(std::min(product.e, kPiExponent), kPiExponent - 62);
-    const u128 pi = u128{kPiSignificand} << (kPiExponent - e);
+    const Wide pi = Wide(kPiSignificand) << (kPiExponent - e);
     return storeExtendedAsDouble({pi + alignSticky(product, e), e});
 }
 

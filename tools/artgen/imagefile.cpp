@@ -9,8 +9,63 @@ namespace plendor::artgen {
 
 namespace {
 
-void save(const QImage& image, const QString& path) {
-    if (!image.save(path, "BMP")) {
+void put32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+void put16(QByteArray& out, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+// Writes an uncompressed bottom-up BMP with a BITMAPINFOHEADER. Written by hand rather than
+// by Qt's writer, whose row padding is not cleared, so that every run gives the same bytes.
+void writeBmp(const QImage& image, int bits, const QString& path) {
+    const int w = image.width(), h = image.height();
+    const int stride = (w * bits / 8 + 3) / 4 * 4;
+    const int paletteSize = bits == 8 ? 256 * 4 : 0;
+    const int offset = 14 + 40 + paletteSize;
+    QByteArray out("BM");
+    put32(out, quint32(offset + stride * h));
+    put32(out, 0);
+    put32(out, quint32(offset));
+    put32(out, 40);
+    put32(out, quint32(w));
+    put32(out, quint32(h));
+    put16(out, 1);
+    put16(out, quint16(bits));
+    put32(out, 0);  // no compression
+    put32(out, quint32(stride * h));
+    put32(out, 2835);  // 72 dpi
+    put32(out, 2835);
+    put32(out, bits == 8 ? 256 : 0);
+    put32(out, 0);
+    if (bits == 8) {
+        const QList<QRgb> table = image.colorTable();
+        for (int i = 0; i < 256; ++i) {
+            const QRgb c = i < table.size() ? table[i] : 0;
+            out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
+        }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < w; ++x) {
+            if (bits == 8) {
+                row[x] = char(image.pixelIndex(x, y));
+            } else {
+                const QRgb c = image.pixel(x, y);
+                row[3 * x] = char(qBlue(c));
+                row[3 * x + 1] = char(qGreen(c));
+                row[3 * x + 2] = char(qRed(c));
+            }
+        }
+        out.append(row);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
 }
@@ -18,14 +73,14 @@ void save(const QImage& image, const QString& path) {
 }  // namespace
 
 void saveBmp24(const QImage& image, const QString& path) {
-    save(image.convertToFormat(QImage::Format_RGB888), path);
+    writeBmp(image, 24, path);
 }
 
 void saveBmp8(const QImage& image, const QString& path) {
     if (image.format() != QImage::Format_Indexed8) {
         throw std::runtime_error("not an indexed picture: " + path.toStdString());
     }
-    save(image, path);
+    writeBmp(image, 8, path);
 }
 
 BmpHeader readBmpHeader(const QString& path) {

@@ -6,7 +6,7 @@
 
 namespace plendor::artgen {
 
-// Saves a 24-bit BMP (the picture is converted to RGB888 first).
+// Saves a 24-bit BMP.
 void saveBmp24(const QImage& image, const QString& path);
 
 // Saves an 8-bit BMP with a palette (the picture must be Format_Indexed8).

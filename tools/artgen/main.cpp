@@ -124,8 +124,12 @@ bool writePictures(const std::vector<Picture>& pictures, const QString& dataDir)
             saveBmp24(p.image, path);
         }
         const BmpHeader h = readBmpHeader(path);
+        // The file must declare the right size and depth and read back pixel for pixel.
+        const QImage back(path, "BMP");
         bool good = h.valid && h.width == p.image.width() && h.height == p.image.height() &&
-                    h.bitsPerPixel == (p.indexed ? 8 : 24);
+                    h.bitsPerPixel == (p.indexed ? 8 : 24) &&
+                    back.convertToFormat(QImage::Format_RGB32) ==
+                        p.image.convertToFormat(QImage::Format_RGB32);
         QString edges;
         if (isFace(p)) {
             // A face must not show a light halo where its white is left out.

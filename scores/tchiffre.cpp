@@ -14,8 +14,8 @@ const std::string TChiffre::kDefaultAlphabet =
 
 namespace {
 
-// The absolute value is taken in 64 bits: that of the smallest int32 does not fit in 32 and would
-// otherwise stay negative, so that Encode and Decode both turned the same way.
+// The absolute value is taken in 64 bits: that of the smallest int32 does not fit in 32 bits and
+// would stay negative, and Encode and Decode would then both turn the same way.
 int32_t normalisedKey(int32_t key) {
     const int64_t magnitude = std::llabs(static_cast<int64_t>(key));
     if (magnitude == 0)

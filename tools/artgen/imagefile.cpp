@@ -5,21 +5,11 @@
 #include <QtEndian>
 #include <stdexcept>
 
+#include "tools/artgen/littleendian.h"
+
 namespace plendor::artgen {
 
 namespace {
-
-void put32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-void put16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
 
 // Writes an uncompressed bottom-up BMP with a BITMAPINFOHEADER. Written by hand rather than
 // by Qt's writer, whose row padding is not cleared, so that every run gives the same bytes.

@@ -8,25 +8,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tools/artgen/littleendian.h"
 #include "tools/artgen/noise.h"
 
 namespace plendor::artgen {
 
-namespace {
-
-void put32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-void put16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void saveWave(const std::vector<double>& samples, int rate, const QString& path) {
     QByteArray pcm;

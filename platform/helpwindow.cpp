@@ -76,15 +76,12 @@ THelpWindow::THelpWindow()
 
     backButton_->setEnabled(false);
     forwardButton_->setEnabled(false);
+    homeButton_->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QWidget::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QWidget::setEnabled);
     connect(backButton_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forwardButton_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(homeButton_, &QToolButton::clicked, this, [this] {
-        if (home_.isValid()) {
-            browser_->setSource(home_);
-        }
-    });
+    connect(homeButton_, &QToolButton::clicked, this, [this] { browser_->setSource(home_); });
     connect(closeButton_, &QToolButton::clicked, this, &QWidget::close);
     connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::updateTitle);
     setLanguage(false);
@@ -131,6 +128,7 @@ bool THelpWindow::showContext(const QString& helpFile, int context) {
         browser_->setSource(page);
     }
     home_ = page;
+    homeButton_->setEnabled(true);
     updateTitle();
     return true;
 }
@@ -152,6 +150,7 @@ void THelpWindow::setLanguage(bool german) {
 
 void THelpWindow::showMessage(const QString& text) {
     home_ = QUrl();
+    homeButton_->setEnabled(false);
     browser_->clearHistory();
     browser_->setHtml(QStringLiteral("<h2>Plendor</h2><p>%1</p>").arg(text));
     updateTitle();

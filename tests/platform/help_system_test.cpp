@@ -167,6 +167,7 @@ private slots:
         QVERIFY2(text.contains(wording), qPrintable(text));
         QVERIFY2(text.contains(helpFile), qPrintable(text));
         QVERIFY2(text.contains(QString::number(context)), qPrintable(text));
+        QVERIFY(!button(window, context == 1 ? "Anfang" : "Home")->isEnabled());
     }
 
     // The file is opened at every request: a message goes once the file is there, and a page

@@ -2,6 +2,7 @@
 #include "tools/artgen/sheet.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void tile(QPainter& p, const QImage& image, const QRect& area) {
 }  // namespace
 
 QImage contactSheet(const std::vector<Picture>& pictures, const QImage& darkWood) {
-    constexpr int kWidth = 1180;
+    constexpr int kWidth = 1240;
     constexpr int kGap = 14;
     constexpr int kLabel = 16;
     // First pass places the pictures in rows, a new row for each list.
@@ -50,8 +51,15 @@ QImage contactSheet(const std::vector<Picture>& pictures, const QImage& darkWood
     std::vector<Slot> placed;
     int x = kGap, y = kGap, rowHeight = 0;
     QString list;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    auto label = [](const Picture& p) {
+        return QString("%1 %2%3").arg(p.list).arg(p.index).arg(p.indexed ? " (8)" : "");
+    };
     for (const Picture& p : pictures) {
-        const int w = std::max(p.image.width(), 44);
+        const int w = std::max(p.image.width(), metrics.horizontalAdvance(label(p)));
         if (p.list != list || x + w + kGap > kWidth) {
             if (!list.isEmpty()) {
                 y += rowHeight + kLabel + kGap;
@@ -68,15 +76,11 @@ QImage contactSheet(const std::vector<Picture>& pictures, const QImage& darkWood
     QImage sheet(kWidth, height, QImage::Format_RGB32);
     QPainter painter(&sheet);
     tile(painter, darkWood, sheet.rect());
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
-    font.setBold(true);
     painter.setFont(font);
     for (const Slot& s : placed) {
         const Picture& p = *s.picture;
         painter.setPen(QColor(254, 201, 18));
-        painter.drawText(s.at + QPoint(0, -4),
-                         QString("%1 %2%3").arg(p.list).arg(p.index).arg(p.indexed ? " (8)" : ""));
+        painter.drawText(s.at + QPoint(0, -4), label(p));
         painter.setPen(QColor(0, 0, 0, 90));
         painter.drawRect(QRect(s.at - QPoint(1, 1), p.image.size() + QSize(1, 1)));
         painter.drawImage(s.at, keyed(p));

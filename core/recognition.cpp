@@ -40,44 +40,32 @@ bool IsOnePiece(const Board& board) {
     return false;
 }
 
-namespace {
-
-using OrientationBoard = std::bitset<kBoardSize * kBoardSize>;
-
-// A quarter turn: the entry at (a, b) moves to (14 - b, a).
-StickPlace quarterTurn(StickPlace p) {
-    return {kBoardSize - 1 - p.row, p.column};
-}
-
-// The board in orientation t (0..3 quarter turns, 4..7 the same after a left-right mirror),
-// moved to the top-left corner by even amounts so horizontal places stay horizontal.
-OrientationBoard orientationBoard(const std::array<StickPlace, kBoardSize * kBoardSize>& occupied,
-                                  int32_t count, int32_t t) {
-    std::array<StickPlace, kBoardSize * kBoardSize> moved;
+void OrientPlaces(std::span<const StickPlace> places, int32_t orientation,
+                  std::span<StickPlace> out) {
+    if (out.size() < places.size()) {
+        return;
+    }
     int32_t minColumn = kBoardSize - 1;
     int32_t minRow = kBoardSize - 1;
-    for (int32_t k = 0; k < count; ++k) {
-        StickPlace p = occupied[k];
-        if (t >= 4) {
+    for (size_t k = 0; k < places.size(); ++k) {
+        StickPlace p = places[k];
+        if (orientation >= 4) {
             p.column = kBoardSize - 1 - p.column;
         }
-        for (int32_t turn = 0; turn < t % 4; ++turn) {
-            p = quarterTurn(p);
+        for (int32_t turn = 0; turn < orientation % 4; ++turn) {
+            p = {kBoardSize - 1 - p.row, p.column};
         }
-        moved[k] = p;
+        out[k] = p;
         minColumn = std::min(minColumn, p.column);
         minRow = std::min(minRow, p.row);
     }
     minColumn -= minColumn % 2;
     minRow -= minRow % 2;
-    OrientationBoard result;
-    for (int32_t k = 0; k < count; ++k) {
-        result.set((moved[k].column - minColumn) * kBoardSize + moved[k].row - minRow);
+    for (size_t k = 0; k < places.size(); ++k) {
+        out[k].column -= minColumn;
+        out[k].row -= minRow;
     }
-    return result;
 }
-
-}  // namespace
 
 int32_t RecogniseFigure(const Board& board, const WantedSlots& wanted) {
     std::array<StickPlace, kBoardSize * kBoardSize> occupied;
@@ -89,18 +77,24 @@ int32_t RecogniseFigure(const Board& board, const WantedSlots& wanted) {
             }
         }
     }
-    std::array<OrientationBoard, 8> orientations;
-    for (int32_t t = 0; t < 8; ++t) {
-        orientations[t] = orientationBoard(occupied, count, t);
+    // The eight orientation boards, as bit sets of occupied indices.
+    std::array<std::bitset<kBoardSize * kBoardSize>, kOrientationCount> orientations;
+    std::array<StickPlace, kBoardSize * kBoardSize> oriented;
+    const std::span<const StickPlace> places(occupied.data(), count);
+    for (int32_t t = 0; t < kOrientationCount; ++t) {
+        OrientPlaces(places, t, oriented);
+        for (int32_t k = 0; k < count; ++k) {
+            orientations[t].set(oriented[k].column * kBoardSize + oriented[k].row);
+        }
     }
     for (int32_t q = 0; q < kWantedSlotCount; ++q) {
         if (!isFigureNumber(wanted[q])) {
             continue;
         }
-        for (const OrientationBoard& oriented : orientations) {
+        for (const auto& orientation : orientations) {
             const bool all = std::all_of(
                 FigureSticks[wanted[q]].begin(), FigureSticks[wanted[q]].end(),
-                [&](StickPlace s) { return oriented.test(s.column * kBoardSize + s.row); });
+                [&](StickPlace s) { return orientation.test(s.column * kBoardSize + s.row); });
             if (all) {
                 return q;
             }

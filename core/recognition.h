@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/board.h"
 
@@ -37,6 +38,14 @@ void CollectConnected(const Board& board, int32_t column, int32_t row, Connected
 
 // True when the first stick on the board (rows outer, columns inner) reaches five sticks.
 bool IsOnePiece(const Board& board);
+
+inline constexpr int32_t kOrientationCount = 8;
+
+// Writes the places in orientation 0..7 to out (same size): 0..3 quarter turns of the board
+// ((a, b) goes to (14 - b, a)), 4..7 the same after a left-right mirror; then moved to the
+// top-left corner by even amounts, so horizontal places stay horizontal.
+void OrientPlaces(std::span<const StickPlace> places, int32_t orientation,
+                  std::span<StickPlace> out);
 
 // The lowest wanted slot whose figure the board's sticks form in any position, rotation or
 // reflection, or -1. Empty slots and numbers outside 1..55 are skipped.

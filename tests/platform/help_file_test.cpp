@@ -18,6 +18,15 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes content as "plen.chm" into dir and gives its path.
+QString writeHelpFile(const QTemporaryDir& dir, const QByteArray& content) {
+    QFile file(dir.filePath("plen.chm"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+    }
+    return file.fileName();
+}
+
 // The lines of one section of the help project, such as "[FILES]".
 QStringList projectSection(const QString& section) {
     QStringList lines;
@@ -102,11 +111,7 @@ private slots:
     void damagedFilesGiveNothing() {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
-        QFile file(dir.filePath("plen.chm"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        HelpFile chm(file.fileName());
+        HelpFile chm(writeHelpFile(dir, content));
         QCOMPARE(chm.topic(1), QString());
         QCOMPARE(chm.topic(2), QString());
         QVERIFY(!chm.object("/rules.htm").has_value());
@@ -119,11 +124,7 @@ private slots:
         for (const qsizetype size : {qsizetype(96), good.size() / 4, good.size() / 2,
                                      good.size() * 3 / 4, good.size() - 1}) {
             QTemporaryDir dir;
-            QFile file(dir.filePath("plen.chm"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(good.left(size));
-            file.close();
-            HelpFile chm(file.fileName());
+            HelpFile chm(writeHelpFile(dir, good.left(size)));
             const QString topic = chm.topic(2);
             QVERIFY2(topic.isEmpty() || topic == "/rules.htm", qPrintable(topic));
             const auto page = chm.object("/rules.htm");
@@ -142,11 +143,7 @@ private slots:
                 bad[i] = static_cast<char>(bad[i] ^ 0x5a);
             }
             QTemporaryDir dir;
-            QFile file(dir.filePath("plen.chm"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bad);
-            file.close();
-            HelpFile chm(file.fileName());
+            HelpFile chm(writeHelpFile(dir, bad));
             const auto first = chm.object("/rules.htm");
             const auto second = chm.object("/rules.htm");
             if (!first) {

@@ -79,4 +79,39 @@ inline void ExpectWriterRules(std::span<const std::uint8_t> piece, const Bytes& 
     EXPECT_EQ(out, piece.size());
 }
 
+// Walks the chunks of a stored compressed item (flags 0x0D or 0x09) whose payload is payload:
+// each chunk holds one block that follows the writer's rules and expands to the next piece of at
+// most kMaxPieceSize bytes. Returns the number of chunks.
+inline std::size_t ExpectChunksFollowWriterRules(std::span<const std::uint8_t> stored,
+                                                 std::span<const std::uint8_t> payload) {
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::size_t>(stored[at] | stored[at + 1] << 8 | stored[at + 2] << 16 |
+                                        static_cast<std::uint32_t>(stored[at + 3]) << 24);
+    };
+    std::size_t pos = (stored[0] & 0x04) ? 5 : 1;
+    EXPECT_EQ(u32(pos), stored.size() - pos - 4) << "stated total";
+    pos += 4;
+    std::size_t chunks = 0;
+    std::size_t expanded = 0;
+    while (pos + 4 <= stored.size()) {
+        const std::size_t length = u32(pos);
+        pos += 4;
+        const Bytes block(stored.begin() + pos, stored.begin() + pos + length);
+        Bytes piece;
+        ExpandBlock(block, piece);
+        EXPECT_LE(piece.size(), kMaxPieceSize);
+        if (expanded + piece.size() > payload.size()) {
+            ADD_FAILURE() << "chunks expand past the payload";
+            break;
+        }
+        ExpectWriterRules(payload.subspan(expanded, piece.size()), block);
+        expanded += piece.size();
+        pos += length;
+        ++chunks;
+    }
+    EXPECT_EQ(pos, stored.size());
+    EXPECT_EQ(expanded, payload.size());
+    return chunks;
+}
+
 }  // namespace plendor::test

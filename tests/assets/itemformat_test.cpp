@@ -167,33 +167,11 @@ TEST(WriteItem, FlagsOfTheGamesItems) {
     EXPECT_EQ(stored, Cat({{0x08}, U32(2), {9, 8}}));
 }
 
-// Walks the chunks of a written compressed item: each holds one block that follows the writer's
-// rules and expands to a piece of at most kMaxPieceSize bytes; the pieces make the payload.
 TEST(WriteItem, CutsCompressedPayloadsIntoPiecesOfBlocks) {
     const Bytes payload = RandomBytes(2 * kMaxPieceSize + 100, 4);
     Bytes stored;
     WriteItem(MakeItem(1, payload, true), stored);
-    std::size_t pos = 1 + 4;
-    std::uint32_t total = stored[pos] | stored[pos + 1] << 8 | stored[pos + 2] << 16 |
-                          static_cast<std::uint32_t>(stored[pos + 3]) << 24;
-    pos += 4;
-    EXPECT_EQ(total, stored.size() - pos);
-    std::size_t pieces = 0;
-    std::size_t expanded = 0;
-    while (pos < stored.size()) {
-        const std::size_t length = stored[pos] | stored[pos + 1] << 8;
-        pos += 4;
-        const Bytes block(stored.begin() + pos, stored.begin() + pos + length);
-        Bytes piece;
-        ExpandBlock(block, piece);
-        ASSERT_LE(piece.size(), kMaxPieceSize);
-        test::ExpectWriterRules(std::span(payload).subspan(expanded, piece.size()), block);
-        expanded += piece.size();
-        pos += length;
-        ++pieces;
-    }
-    EXPECT_EQ(pieces, 3u);
-    EXPECT_EQ(expanded, payload.size());
+    EXPECT_EQ(test::ExpectChunksFollowWriterRules(stored, payload), 3u);
 }
 
 TEST(WriteItem, RefusesWhatCannotBeStored) {

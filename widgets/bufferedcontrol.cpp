@@ -6,6 +6,18 @@
 
 namespace plendor {
 
+QImage withoutColour(const QImage& image, QRgb colour) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            row[x] = (row[x] & 0xffffff) == (colour & 0xffffff) ? 0 : row[x] | 0xff000000u;
+        }
+    }
+    // Fully opaque or fully clear pixels are the same in premultiplied form.
+    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 BufferedControl::BufferedControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }

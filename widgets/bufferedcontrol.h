@@ -8,6 +8,10 @@ class QPainter;
 
 namespace plendor {
 
+// The image with every pixel of colour (alpha ignored) made fully transparent, every other pixel
+// fully opaque: how the controls leave out a picture's background.
+QImage withoutColour(const QImage& image, QRgb colour);
+
 // The control renders itself into an ARGB buffer when something it shows changes; paint events
 // only copy the buffer, so the parent's background shows wherever the control draws nothing.
 class BufferedControl : public QWidget {

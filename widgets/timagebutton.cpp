@@ -17,18 +17,6 @@ constexpr QRgb kTransparentColour = 0xffffff;
 // window), so a hovered button checks where the pointer is.
 constexpr int kPointerCheckMs = 100;
 
-QImage withoutTransparentColour(const QImage& face) {
-    QImage image = face.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            row[x] = (row[x] & 0xffffff) == kTransparentColour ? 0 : row[x] | 0xff000000u;
-        }
-    }
-    // Every pixel is now fully opaque or fully clear, the same in premultiplied form.
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 }  // namespace
 
 TImageButton::TImageButton(QWidget* parent) : BufferedControl(parent) {
@@ -68,7 +56,7 @@ int TImageButton::faceItem() const {
 const QImage& TImageButton::preparedFace(int item) {
     auto found = prepared_.find(item);
     if (found == prepared_.end()) {
-        found = prepared_.emplace(item, withoutTransparentColour(list_->item(item))).first;
+        found = prepared_.emplace(item, withoutColour(list_->item(item), kTransparentColour)).first;
     }
     return found->second;
 }

@@ -26,7 +26,7 @@ public:
     // Shows the topic of this context id (1 German rules, 2 English rules) in the help window,
     // opening it the first time and bringing it to the front every time.
     void ShowContext(int id);
-    // The main window is closing. Nothing to do yet: the window closes with this object.
+    // The main window is closing. Only logged: the help window closes with this object.
     void Quit();
 
     // The help window once a context has been shown, else nullptr.

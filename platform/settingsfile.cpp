@@ -123,7 +123,8 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) 
         const size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (text.ends_with('\r'))
+        // Every carriage return at a line's end goes, so that a rewritten line reads the same.
+        while (text.ends_with('\r'))
             text.remove_suffix(1);
 
         Line line;

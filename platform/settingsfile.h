@@ -16,7 +16,8 @@ public:
     // Parses the file's bytes. nullopt when the text is damaged: not UTF-8, a NUL byte, or a line
     // that is neither blank, a comment (";" or "#"), a section "[name]" nor "name=value".
     // Blanks around names, values and section names are allowed; a UTF-8 byte order mark is
-    // skipped; lines may end in LF or CR LF.
+    // skipped; lines may end in LF or CR LF
+    // (carriage returns at a line's end are dropped).
     static std::optional<SettingsDocument> parse(std::string_view bytes);
 
     // The file's text: one line per entry, LF line ends, UTF-8.

@@ -53,6 +53,19 @@ TEST(SettingsDocumentTest, FindsValuesInTheirSectionOnly) {
     EXPECT_EQ(doc->find("missing", "tongue"), std::nullopt);
 }
 
+TEST(SettingsDocumentTest, RewrittenTextReadsTheSame) {
+    // Extra carriage returns at line ends would otherwise turn into a line break of their own
+    // and change the value in front of them once the file is rewritten.
+    const auto doc = SettingsDocument::parse("; note\r\r\n[common]\r\nx=a\r\r\ny=b\rc\n");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->find("common", "x"), "a");
+    EXPECT_EQ(doc->find("common", "y"), "b\rc");
+    const auto again = SettingsDocument::parse(doc->text());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text(), doc->text());
+    EXPECT_EQ(again->find("common", "x"), "a");
+}
+
 TEST(SettingsDocumentTest, ChangesKeepCommentsAndOtherSections) {
     auto doc = SettingsDocument::parse("; mine\n[common]\nsound=1\n\n[other]\nx=1\n");
     ASSERT_TRUE(doc);

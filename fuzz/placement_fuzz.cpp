@@ -1,0 +1,40 @@
+// Fuzz harness for the placement text parser and the restoring of a placement from it.
+#include "platform/placement.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace plendor;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const PlacementRect desktop{-1280, 0, 1920, 1200};
+    const PlacementRect screen{0, 0, 1920, 1080};
+    const Placement current{0, kShowNormal, {0, 0, 800, 600}};
+
+    const auto parsed = ParsePlacementText(text);
+    const Placement restored = RestoredPlacement(text, current, desktop, screen);
+    if (!parsed) {
+        Check(restored.normal == RaiseToMinimum(CentredRect(current.normal, screen), kShowNormal));
+        return 0;
+    }
+    Check(ParsePlacementText(PlacementText(*parsed)) == parsed);
+    Check(restored.flags == parsed->flags && restored.showState == parsed->showState);
+    // Moved onto the desktop with its size kept, then at most raised to the minimum.
+    const PlacementRect moved = ClampOntoDesktop(parsed->normal, desktop);
+    Check(moved.width() == parsed->normal.width() && moved.height() == parsed->normal.height());
+    Check(moved.left >= desktop.left && moved.top >= desktop.top);
+    Check(moved.right <= desktop.right || moved.left == desktop.left);
+    Check(moved.bottom <= desktop.bottom || moved.top == desktop.top);
+    Check(restored.normal == RaiseToMinimum(moved, parsed->showState));
+    return 0;
+}

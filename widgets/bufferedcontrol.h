@@ -28,6 +28,12 @@ protected:
     // Something shown has changed: repaint later, or at once with refresh().
     void invalidate();
     void refresh();
+    // Sets a field that changes what is shown.
+    template <typename T>
+    void change(T& field, const T& value) {
+        field = value;
+        invalidate();
+    }
 
     void paintEvent(QPaintEvent* event) override;
 

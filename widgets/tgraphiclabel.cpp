@@ -1,75 +1,24 @@
 // TGraphicLabel and TEffectLabel: text drawn in several offset copies for a raised or sunken look.
 #include "widgets/tgraphiclabel.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace plendor {
 
 TGraphicLabel::TGraphicLabel(QWidget* parent)
-    : BufferedControl(parent),
+    : TextControl(parent),
       lightColor_(palette().color(QPalette::Highlight)),
-      shadowColor_(palette().color(QPalette::Dark)) {
-    // Clicks go to what lies beneath, as on a label without a window.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+      shadowColor_(palette().color(QPalette::Dark)) {}
 
-void TGraphicLabel::setCaption(const QString& caption) {
-    caption_ = caption;
-    invalidate();
-}
-void TGraphicLabel::setFontColor(const QColor& colour) {
-    fontColor_ = colour;
-    invalidate();
-}
-void TGraphicLabel::setColor(const QColor& colour) {
-    color_ = colour;
-    invalidate();
-}
 void TGraphicLabel::setStyle(EffectStyle style, bool inBackgroundColour) {
     style_ = style;
     inBackgroundColour_ = inBackgroundColour;
     invalidate();
 }
-void TGraphicLabel::setLightColor(const QColor& colour) {
-    lightColor_ = colour;
-    invalidate();
-}
-void TGraphicLabel::setShadowColor(const QColor& colour) {
-    shadowColor_ = colour;
-    invalidate();
-}
-void TGraphicLabel::setLightDepth(int depth) {
-    lightDepth_ = depth;
-    invalidate();
-}
-void TGraphicLabel::setShadowDepth(int depth) {
-    shadowDepth_ = depth;
-    invalidate();
-}
-void TGraphicLabel::setTracing(int tracing) {
-    tracing_ = tracing;
-    invalidate();
-}
-void TGraphicLabel::setAngle(int angle) {
-    angle_ = angle;
-    invalidate();
-}
-void TGraphicLabel::setAlignment(Qt::Alignment alignment) {
-    alignment_ = alignment;
-    invalidate();
-}
-
-void TGraphicLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        invalidate();
-    }
-    BufferedControl::changeEvent(event);
-}
 
 std::vector<EffectCopy> TGraphicLabel::copies() const {
-    const QColor text = inBackgroundColour_ ? color_ : fontColor_;
+    const QColor text = inBackgroundColour_ ? color_ : fontColor();
     const int l = lightDepth_, s = shadowDepth_;
     switch (style_) {
         case EffectStyle::None:
@@ -105,9 +54,9 @@ void TGraphicLabel::render(QPainter& painter) {
     const QFontMetrics metrics(font());
     std::vector<std::pair<QString, int>> pieces;  // each character and its x
     int run = 0;
-    for (int i = 0; i < caption_.size();) {
-        const int length = caption_.at(i).isHighSurrogate() && i + 1 < caption_.size() ? 2 : 1;
-        const QString piece = caption_.mid(i, length);
+    for (int i = 0; i < caption().size();) {
+        const int length = caption().at(i).isHighSurrogate() && i + 1 < caption().size() ? 2 : 1;
+        const QString piece = caption().mid(i, length);
         pieces.emplace_back(piece, run);
         run += metrics.horizontalAdvance(piece) + tracing_;
         i += length;

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <vector>
 
-#include "widgets/bufferedcontrol.h"
+#include "widgets/textcontrol.h"
 
 namespace plendor {
 
@@ -23,39 +23,33 @@ struct EffectCopy {
     QColor colour;
 };
 
-class TGraphicLabel : public BufferedControl {
+class TGraphicLabel : public TextControl {
     Q_OBJECT
 public:
     explicit TGraphicLabel(QWidget* parent = nullptr);
 
-    void setCaption(const QString& caption);
-    const QString& caption() const { return caption_; }
-    void setFontColor(const QColor& colour);
     // The background colour: the text colour of the background-colour forms of the styles.
-    void setColor(const QColor& colour);
+    void setColor(const QColor& colour) { change(color_, colour); }
     // The style, and whether the last copy takes the background colour instead of the font's.
     void setStyle(EffectStyle style, bool inBackgroundColour = false);
-    void setLightColor(const QColor& colour);
-    void setShadowColor(const QColor& colour);
-    void setLightDepth(int depth);
-    void setShadowDepth(int depth);
+    void setLightColor(const QColor& colour) { change(lightColor_, colour); }
+    void setShadowColor(const QColor& colour) { change(shadowColor_, colour); }
+    void setLightDepth(int depth) { change(lightDepth_, depth); }
+    void setShadowDepth(int depth) { change(shadowDepth_, depth); }
     // Extra pixels after every character.
-    void setTracing(int tracing);
+    void setTracing(int tracing) { change(tracing_, tracing); }
     // Degrees counter-clockwise; 90 reads upwards.
-    void setAngle(int angle);
+    void setAngle(int angle) { change(angle_, angle); }
     // Placement of the text inside its rectangle, measured along the text's own direction.
-    void setAlignment(Qt::Alignment alignment);
+    void setAlignment(Qt::Alignment alignment) { change(alignment_, alignment); }
 
     // The copies in drawing order for the current settings.
     std::vector<EffectCopy> copies() const;
 
 protected:
     void render(QPainter& painter) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    QString caption_;
-    QColor fontColor_ = Qt::black;
     QColor color_ = Qt::black;
     EffectStyle style_ = EffectStyle::None;
     bool inBackgroundColour_ = false;

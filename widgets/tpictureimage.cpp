@@ -16,11 +16,6 @@ void TPictureImage::setPicture(const TBitmapList* list, int listIndex) {
     invalidate();
 }
 
-void TPictureImage::setForceTransparent(bool forceTransparent) {
-    forceTransparent_ = forceTransparent;
-    invalidate();
-}
-
 void TPictureImage::render(QPainter& painter) {
     if (picture_.isNull()) {
         return;

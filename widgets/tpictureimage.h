@@ -13,7 +13,7 @@ public:
 
     void setPicture(const TBitmapList* list, int listIndex);
     // Leaves out the pixels of the picture's background colour, that of its top-left corner.
-    void setForceTransparent(bool forceTransparent);
+    void setForceTransparent(bool forceTransparent) { change(forceTransparent_, forceTransparent); }
     bool ForceTransparent() const { return forceTransparent_; }
 
 protected:

@@ -1,7 +1,6 @@
 // TSimpleLabel: a text wrapped at word boundaries, the block of lines centred both ways.
 #include "widgets/tsimplelabel.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace plendor {
@@ -36,31 +35,10 @@ QString normalised(const QString& caption) {
 
 }  // namespace
 
-TSimpleLabel::TSimpleLabel(QWidget* parent) : BufferedControl(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TSimpleLabel::setCaption(const QString& caption) {
-    caption_ = caption;
-    invalidate();
-}
-
-void TSimpleLabel::setFontColor(const QColor& colour) {
-    fontColor_ = colour;
-    invalidate();
-}
-
-void TSimpleLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        invalidate();
-    }
-    BufferedControl::changeEvent(event);
-}
-
 void TSimpleLabel::render(QPainter& painter) {
     painter.setFont(font());
-    painter.setPen(fontColor_);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, normalised(caption_));
+    painter.setPen(fontColor());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, normalised(caption()));
 }
 
 }  // namespace plendor

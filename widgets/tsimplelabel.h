@@ -1,29 +1,18 @@
 // TSimpleLabel: a text wrapped at word boundaries, the block of lines centred both ways.
 #pragma once
 
-#include <QColor>
-
-#include "widgets/bufferedcontrol.h"
+#include "widgets/textcontrol.h"
 
 namespace plendor {
 
-class TSimpleLabel : public BufferedControl {
+// A carriage return (alone or before a line feed) starts a new line; tabs are expanded.
+class TSimpleLabel : public TextControl {
     Q_OBJECT
 public:
-    explicit TSimpleLabel(QWidget* parent = nullptr);
-
-    // A carriage return (alone or before a line feed) starts a new line; tabs are expanded.
-    void setCaption(const QString& caption);
-    const QString& caption() const { return caption_; }
-    void setFontColor(const QColor& colour);
+    using TextControl::TextControl;
 
 protected:
     void render(QPainter& painter) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QString caption_;
-    QColor fontColor_ = Qt::black;
 };
 
 }  // namespace plendor

@@ -248,6 +248,20 @@ TEST(Press, SecondPressDuringADragTakesNoSecondStick) {
     EXPECT_EQ(testing::sticksOf(f.game.Board).size(), 5u);
 }
 
+TEST(Press, NewGameDuringADragDropsTheStickInHand) {
+    MoveFixture f(false);
+    f.press(kBottom);
+    f.game.StartBtnClick();  // asks, answered Yes
+    EXPECT_FALSE(f.game.Dragging);
+    const Board dealt = f.game.Board;
+    f.view.log.clear();
+    const PixelPoint p = PlaceCentre(kGeometry, kMissPlace);
+    f.game.boxMouseUp(kGeometry, p.x, p.y);
+    EXPECT_TRUE(f.view.log.empty());
+    EXPECT_EQ(f.game.Board, dealt);
+    EXPECT_EQ(testing::sticksOf(f.game.Board).size(), 5u);
+}
+
 TEST(Drag, SpriteTurnsOncePerCrossingToTheOtherOrientation) {
     MoveFixture f(false);
     EXPECT_FALSE(f.moveOver({7, 12}));  // not dragging yet

@@ -1,0 +1,3 @@
+plendor_add_gtest(ticks_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tickcounter_test.cpp
+    LIBS plendor_ticks Qt6::Core)

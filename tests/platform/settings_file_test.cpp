@@ -32,6 +32,8 @@ TEST(SettingsDocumentTest, TellsDamagedTextFromHandEditedText) {
         {"[common]\nx=\xFF\xFE\n", true},               // not UTF-8
         {"[common]\nx=\xC0\xAF\n", true},               // overlong form
         {"[common]\nx=\xED\xA0\x80\n", true},           // surrogate
+        {"[common]\nx=\xF4\x90\x80\x80\n", true},       // above U+10FFFF
+        {"[common]\nx=\xE2\x82", true},                 // cut off at the end
         {std::string("[common]\nx=a\0b\n", 14), true},  // NUL byte
         {"\x7F"
          "ELF\x02\x01\x01",

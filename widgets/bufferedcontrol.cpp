@@ -26,9 +26,11 @@ const QImage& BufferedControl::buffer() {
     if (stale_ || buffer_.size() != size()) {
         buffer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         buffer_.fill(Qt::transparent);
-        QPainter painter(&buffer_);
-        render(painter);
         stale_ = false;
+        if (!buffer_.isNull()) {  // a control of no size has nothing to render
+            QPainter painter(&buffer_);
+            render(painter);
+        }
     }
     return buffer_;
 }

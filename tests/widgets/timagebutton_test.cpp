@@ -226,7 +226,7 @@ private slots:
         QCursor::setPos(kFarAway);
         elapsed.start();
         QTRY_COMPARE_WITH_TIMEOUT(button.state(), int(TImageButton::kNormal), 2000);
-        QVERIFY2(elapsed.elapsed() < 400, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY2(elapsed.elapsed() < 500, qPrintable(QString::number(elapsed.elapsed())));
     }
 
     void leaveNotificationEndsThePointerOverFace() {

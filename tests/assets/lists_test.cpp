@@ -2,6 +2,7 @@
 // packed payloads equal to the committed files, and the item writer round-tripping every asset.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -139,6 +140,40 @@ TEST(ImageLists, TDlgResourcesHoldsTheDialogLists) {
     EXPECT_EQ(resources.btns.count(), 9);
     EXPECT_EQ(resources.dlgs.item(1).size(), QSize(160, 120));
     EXPECT_EQ(resources.opts.item(5).format(), QImage::Format_Indexed8);
+}
+
+Bytes BmpFile(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+TEST(ImageLists, ItemsWithoutABitmapAreNotPresent) {
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    const Bytes packed = WriteItemList(
+        {MakeItem(3, BmpFile(picture), true), ItemRecord{}, MakeItem(0, {'B', 'M', 0, 1}, false)});
+    const TBitmapList list = DecodeImageList(packed);
+    ASSERT_EQ(list.count(), 3);
+    ASSERT_TRUE(list.isPresent(0));
+    EXPECT_EQ(list.item(0).size(), QSize(7, 5));
+    EXPECT_EQ(list.item(0).pixel(6, 4), QColor(Qt::darkRed).rgb());
+    EXPECT_FALSE(list.isPresent(1));
+    EXPECT_FALSE(list.isPresent(2));
+
+    const auto waves = DecodeWaveList(packed);
+    ASSERT_EQ(waves.size(), 3u);
+    EXPECT_TRUE(waves[1].isEmpty());
+    EXPECT_EQ(waves[2].size(), 4);
+}
+
+TEST(ImageLists, ADamagedListIsRefused) {
+    Bytes packed = WriteItemList({MakeItem(1, Bytes(100, 0), true)});
+    packed.pop_back();
+    EXPECT_THROW(DecodeImageList(packed), ItemFormatError);
+    EXPECT_THROW(DecodeWaveList(packed), ItemFormatError);
 }
 
 TEST(WaveList, EveryEffectIsEightBitMonoPcmOfItsRateAndLength) {

@@ -1,0 +1,227 @@
+// TMediaPlayer on SDL's disk audio driver: real pieces sound, stop and restart, damaged files fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/mediaplayer.h"
+#include "platform/musicbox.h"
+
+namespace plendor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The disk driver writes the mix to a file in real time; it must be chosen before the shared
+// audio device opens, which happens on the first open of a player.
+const fs::path kMixFile = [] {
+    const char* home = std::getenv("HOME");
+    fs::path file = fs::path(home ? home : testing::TempDir()) / "music-mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    return file;
+}();
+
+fs::path musicFolder() {
+    const char* source = std::getenv("PLENDOR_SOURCE_DIR");
+    return fs::path(source ? source : ".") / "assets" / "music";
+}
+
+std::vector<fs::path> committedPieces() {
+    std::vector<fs::path> pieces;
+    for (const auto& entry : fs::directory_iterator(musicFolder())) {
+        pieces.push_back(entry.path());
+    }
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+// The samples the device has written since `from` (a byte offset into the mix file).
+std::vector<std::int16_t> mixSince(std::uintmax_t from) {
+    std::ifstream in(kMixFile, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    std::vector<std::int16_t> samples((fs::file_size(kMixFile) - from) / 2);
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * 2));
+    return samples;
+}
+
+int peak(const std::vector<std::int16_t>& samples) {
+    int result = 0;
+    for (std::int16_t sample : samples) {
+        result = std::max(result, std::abs(static_cast<int>(sample)));
+    }
+    return result;
+}
+
+std::string writeFile(const std::string& name, const std::string& bytes) {
+    const fs::path path = fs::path(testing::TempDir()) / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+// A Standard MIDI File with one track holding `events` (delta times included).
+std::string midiFile(const std::string& events) {
+    const auto size = static_cast<std::uint32_t>(events.size());
+    std::string file("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk", 18);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        file += static_cast<char>((size >> shift) & 0xFF);
+    }
+    return file + events;
+}
+
+// Middle C for a quarter of a second at 120 beats a minute, then the end of the track.
+const std::string kOneNote =
+    midiFile(std::string("\x00\x90\x3C\x60\x83\x60\x80\x3C\x40\x00\xFF\x2F\x00", 13));
+
+bool waitWhilePlaying(const TMediaPlayer& player, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (player.playing() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(50ms);
+    }
+    return !player.playing();
+}
+
+TEST(MusicPlayerTest, CommittedPiecesAreCompleteAndOpen) {
+    const auto pieces = committedPieces();
+    ASSERT_GE(pieces.size(), 2u);
+    TMediaPlayer player;
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE(piece.string());
+        EXPECT_EQ(piece.extension(), ".mid");
+        EXPECT_EQ(checkMidiFile(piece.string()), std::nullopt);
+        player.setFileName(piece.string());
+        EXPECT_EQ(player.open(), std::nullopt);
+        EXPECT_FALSE(player.playing());
+    }
+}
+
+TEST(MusicPlayerTest, PieceSoundsStopsSilentlyAndGoesOn) {
+    TMediaPlayer player;
+    player.setFileName(committedPieces().front().string());
+    ASSERT_EQ(player.open(), std::nullopt);
+    const auto before = fs::file_size(kMixFile);
+    ASSERT_EQ(player.play(), std::nullopt);
+    EXPECT_TRUE(player.playing());
+    std::this_thread::sleep_for(1500ms);
+    const auto sound = mixSince(before);
+    EXPECT_GT(sound.size(), 44100u * 2);  // more than a second of stereo samples
+    EXPECT_GT(peak(sound), 300);
+    EXPECT_LT(peak(sound), 32767);
+
+    player.stop();
+    EXPECT_FALSE(player.playing());
+    std::this_thread::sleep_for(300ms);  // let the buffers already mixed drain
+    const auto stopped = fs::file_size(kMixFile);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(peak(mixSince(stopped)), 0);
+
+    ASSERT_EQ(player.play(), std::nullopt);
+    EXPECT_TRUE(player.playing());
+    player.close();
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.play(), "No music file is open.");
+}
+
+TEST(MusicPlayerTest, PieceThatHasEndedPlaysAgainFromItsBeginning) {
+    TMediaPlayer player;
+    player.setFileName(writeFile("one-note.mid", kOneNote));
+    ASSERT_EQ(player.open(), std::nullopt);
+    ASSERT_EQ(player.play(), std::nullopt);
+    ASSERT_TRUE(waitWhilePlaying(player, 10s));
+
+    const auto before = fs::file_size(kMixFile);
+    ASSERT_EQ(player.play(), std::nullopt);
+    EXPECT_TRUE(player.playing());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(peak(mixSince(before)), 300);
+}
+
+TEST(MusicPlayerTest, DamagedOrForeignFilesGiveAnErrorText) {
+    const std::string piece = [] {
+        std::ifstream in(committedPieces().front(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::string twoTracks = kOneNote;
+    twoTracks[11] = 2;  // announces a second track that is not there
+    std::string overlong = kOneNote;
+    overlong[18] = '\x7F';  // the track claims more bytes than the file has
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text.mid", "This is not music at all.\n"},
+        {"empty.mid", ""},
+        {"header-only.mid", kOneNote.substr(0, 14)},
+        {"truncated.mid", piece.substr(0, piece.size() / 2)},
+        {"two-tracks.mid", twoTracks},
+        {"overlong.mid", overlong},
+        {"wave.mid", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)},
+        {"bad-event.mid", midiFile("\x00\xFF\xFF\xFF\xFF\x85\x00\x00\x00")},
+        {"no-status.mid", midiFile(std::string("\x00\x3C\x60\x00", 4))},
+        {"no-notes.mid", midiFile(std::string("\x00\xFF\x2F\x00", 4))},
+    };
+    TMediaPlayer player;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.setFileName(writeFile(c.name, c.bytes));
+        const MediaError error = player.open();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->find(c.name), std::string::npos) << *error;
+        EXPECT_EQ(player.play(), "No music file is open.");
+        EXPECT_FALSE(player.playing());
+    }
+    fs::create_directories(fs::path(testing::TempDir()) / "folder.mid");
+    for (const char* name : {"folder.mid", "no-such-file.mid"}) {
+        player.setFileName((fs::path(testing::TempDir()) / name).string());
+        const MediaError error = player.open();
+        ASSERT_TRUE(error.has_value()) << name;
+        EXPECT_NE(error->find(name), std::string::npos) << *error;
+    }
+}
+
+TEST(MusicPlayerTest, CheckAcceptsRunningStatusAndForeignChunks) {
+    // Note-off written as a note-on of velocity 0 under running status.
+    const std::string running =
+        midiFile(std::string("\x00\x90\x3C\x60\x83\x60\x3C\x00\x00\xFF\x2F\x00", 12));
+    std::string foreignChunk = kOneNote;
+    foreignChunk.insert(14, std::string("XFIH\0\0\0\3abc", 11));
+    for (const auto& [name, bytes] :
+         {std::pair{"running.mid", running}, std::pair{"foreign-chunk.mid", foreignChunk}}) {
+        EXPECT_EQ(checkMidiFile(writeFile(name, bytes)), std::nullopt) << name;
+    }
+}
+
+TEST(MusicPlayerTest, MissingSoundFontIsNamed) {
+    TMediaPlayer player("/no/such/folder/none.sf2");
+    player.setFileName(committedPieces().front().string());
+    const MediaError error = player.open();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("none.sf2"), std::string::npos) << *error;
+}
+
+TEST(MusicPlayerTest, MusicBoxPlaysTheCommittedPiecesInOrder) {
+    const auto pieces = committedPieces();
+    TMediaPlayer player;
+    MusicBox box(player);
+    ASSERT_EQ(box.discover(musicFolder()), std::nullopt);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(box.timerTick(), std::nullopt);
+    EXPECT_TRUE(player.playing());
+    EXPECT_EQ(box.currentFileName(), pieces[0].filename());
+
+    EXPECT_EQ(box.toggle(), std::nullopt);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(box.toggle(), std::nullopt);
+    EXPECT_TRUE(player.playing());
+    EXPECT_EQ(box.currentFileName(), pieces[1].filename());
+}
+
+}  // namespace
+}  // namespace plendor

@@ -1,0 +1,104 @@
+// TYesNoDlg: the game's message box, a coded message answered with Yes (6) or No (7).
+#include "shell/tyesnodlg.h"
+
+#include "widgets/timagebutton.h"
+#include "widgets/tpanelfill.h"
+#include "widgets/tsimplelabel.h"
+
+namespace plendor {
+
+namespace {
+
+struct Message {
+    int32_t code;
+    int32_t buttonMode;
+    const char* german;
+    const char* english;
+};
+
+constexpr Message kMessages[] = {
+    {1, 1, "Hurra, geschafft!", "Hurrah, you did it!"},
+    {3, 2, "Willst Du wirklich schon aufhören?", "Do you really want to go?"},
+    {4, 2, "Willst Du die Partie wirklich aufgeben?", "Do you really want to give up the game?"},
+    {9, 1, "Du hast leider verloren!", "Sorry, that was it!"},
+};
+
+const Message* findMessage(int32_t code) {
+    for (const Message& message : kMessages) {
+        if (message.code == code) {
+            return &message;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TYesNoDlg::TYesNoDlg(QWidget* mainWindow, const TDlgResources& resources, ProgramValues& values)
+    : TShellDialog(mainWindow, resources, kClientSize), values_(values) {
+    pan_ = AddPanel(background(), resources, kInnerPanelTile, QRect(11, 12, 298, 77));
+    txt_ = new TSimpleLabel(pan_);
+    txt_->setFont(DialogFont(16, true));
+    txt_->setFontColor(Qt::white);
+    pan_->alignToClient(txt_);
+    noBtn_ = AddFaceButton(background(), resources, ButtonFace::CancelBtn, QPoint(204, 100));
+    yesBtn_ = AddFaceButton(background(), resources, ButtonFace::OkBtn, QPoint(260, 100));
+    connect(noBtn_, &TImageButton::clicked, this, &TYesNoDlg::BnoClick);
+    connect(yesBtn_, &TImageButton::clicked, this, &TYesNoDlg::ByesClick);
+}
+
+QString TYesNoDlg::MessageText(int32_t code) const {
+    const Message* message = findMessage(code);
+    if (message == nullptr) {
+        return QString();
+    }
+    return QString::fromUtf8(values_.german() ? message->german : message->english);
+}
+
+int32_t TYesNoDlg::Ask(int32_t code) {
+    MessageCode = code;
+    if (const Message* message = findMessage(code)) {
+        ButtonMode = message->buttonMode;
+    }
+    return exec() == kModalYes ? kModalYes : kModalNo;
+}
+
+void TYesNoDlg::FormActivate() {
+    PlaceOverMain(true);
+    noBtn_->setVisible(ButtonMode == 2);
+    txt_->setCaption(MessageText(MessageCode));
+}
+
+void TYesNoDlg::ByesClick() {
+    done(kModalYes);
+}
+
+void TYesNoDlg::BnoClick() {
+    done(kModalNo);
+}
+
+bool TYesNoDlg::FormKeyPress(QChar key) {
+    switch (key.unicode()) {
+        case 13:
+        case 'Y':
+        case 'y':
+        case 'J':
+        case 'j':
+            ByesClick();
+            return true;
+        case 27:
+        case 'N':
+        case 'n':
+            BnoClick();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TYesNoDlg::reject() {
+    // Closed by the window system: the answer is No.
+    done(kModalNo);
+}
+
+}  // namespace plendor

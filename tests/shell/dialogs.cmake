@@ -1,0 +1,4 @@
+# Tests of the game's dialogs.
+plendor_add_qttest(dialog_yesno_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_yesno_test.cpp
+    LIBS plendor_dialogs)

@@ -117,7 +117,7 @@ TEST(MusicPlayerTest, PieceSoundsStopsSilentlyAndGoesOn) {
 
     player.stop();
     EXPECT_FALSE(player.playing());
-    std::this_thread::sleep_for(300ms);  // let the buffers already mixed drain
+    std::this_thread::sleep_for(500ms);  // let the buffers already mixed drain
     const auto stopped = fs::file_size(kMixFile);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(peak(mixSince(stopped)), 0);

@@ -1,0 +1,16 @@
+// SettingsHighscoreStore: the high-score lists' values kept in the settings section "common".
+#include "scores/settingshighscorestore.h"
+
+#include "platform/settingsstore.h"
+
+namespace plendor {
+
+std::string SettingsHighscoreStore::readString(const std::string& name, const std::string& def) {
+    return settings_.readString(kCommonSection, name, def);
+}
+
+void SettingsHighscoreStore::writeString(const std::string& name, const std::string& value) {
+    settings_.writeString(kCommonSection, name, value);
+}
+
+}  // namespace plendor

@@ -1,10 +1,12 @@
 // Test helpers: walks a compressed block item by item and checks it against the writer's rules.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "assets/blockcodec.h"
@@ -12,6 +14,28 @@
 namespace plendor::test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A damaged input and the part of the error message that must name its fault.
+struct BadInput {
+    const char* name;
+    Bytes bytes;
+    const char* error;
+};
+
+inline std::string NameOf(const ::testing::TestParamInfo<BadInput>& info) {
+    return info.param.name;
+}
+
+// Expects read() to refuse its input with an ItemFormatError whose message contains error.
+template <typename Read>
+void ExpectFormatError(Read read, const char* error) {
+    try {
+        read();
+        ADD_FAILURE() << "damaged input accepted";
+    } catch (const ItemFormatError& refused) {
+        EXPECT_THAT(refused.what(), ::testing::HasSubstr(error));
+    }
+}
 
 inline std::size_t equalBytesAt(std::span<const std::uint8_t> piece, std::size_t pos) {
     std::size_t length = 0;

@@ -1,6 +1,5 @@
 // Tests of the compressed-block codec: expanding hand-made blocks, refusing damaged ones, and
 // writing blocks that expand back and follow the writer's rules.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,7 +12,6 @@ namespace plendor {
 namespace {
 
 using test::Bytes;
-using ::testing::HasSubstr;
 
 Bytes Expand(const Bytes& block) {
     Bytes out;
@@ -86,22 +84,11 @@ TEST(ExpandBlock, SecondControlWordFollowsSixteenItems) {
     EXPECT_EQ(Expand(block), Concat({letters, Text("ABCABC!")}));
 }
 
-struct BadBlock {
-    const char* name;
-    Bytes block;
-    const char* error;
-};
-
-class ExpandBadBlock : public ::testing::TestWithParam<BadBlock> {};
+class ExpandBadBlock : public ::testing::TestWithParam<test::BadInput> {};
 
 TEST_P(ExpandBadBlock, IsRefusedWithItsError) {
-    Bytes out = Text("kept");
-    try {
-        ExpandBlock(GetParam().block, out);
-        FAIL() << "expanded a damaged block";
-    } catch (const ItemFormatError& error) {
-        EXPECT_THAT(error.what(), HasSubstr(GetParam().error));
-    }
+    Bytes out;
+    test::ExpectFormatError([&] { ExpandBlock(GetParam().bytes, out); }, GetParam().error);
 }
 
 // Longest runs under a given first control word.
@@ -123,23 +110,25 @@ Bytes LiteralsThen(Bytes tail) {
 INSTANTIATE_TEST_SUITE_P(
     Damaged, ExpandBadBlock,
     ::testing::Values(
-        BadBlock{"Empty", {}, "empty block"},
-        BadBlock{"UnknownType", {0x41, 0x00, 0x00}, "unknown block type 0x41"},
-        BadBlock{"ZeroType", {0x00}, "unknown block type 0x00"},
-        BadBlock{"CopyWithNothingWritten", {0x40, 0x80, 0x00, 0x00, 0x10}, "copy reaches 1"},
-        BadBlock{"CopyBeforeStart", {0x40, 0x40, 0x00, 'a', 0x00, 0x20}, "copy reaches 2"},
-        BadBlock{"LongestReachTooFar", {0x40, 0x40, 0x00, 'a', 0xFF, 0xF0}, "copy reaches 4095"},
-        BadBlock{"TruncatedCopy", {0x40, 0x80, 0x00, 0x01}, "truncated copy item"},
-        BadBlock{"TruncatedRun", {0x40, 0x80, 0x00, 0x00, 0x00, 0x05}, "truncated run item"},
-        BadBlock{"TruncatedFirstControlWord", {0x40, 0x00}, "truncated control word"},
-        BadBlock{"TruncatedSecondControlWord", LiteralsThen({0x00}), "truncated control word"},
-        BadBlock{"StoredPieceTooLong", Bytes(kMaxPieceSize + 2, 0x80), "more than 32781"},
-        BadBlock{"RunsPastTheLimit", Runs(8, 0xFF, 0xFF), "more than 32781"},
+        test::BadInput{"Empty", {}, "empty block"},
+        test::BadInput{"UnknownType", {0x41, 0x00, 0x00}, "unknown block type 0x41"},
+        test::BadInput{"ZeroType", {0x00}, "unknown block type 0x00"},
+        test::BadInput{"CopyWithNothingWritten", {0x40, 0x80, 0x00, 0x00, 0x10}, "copy reaches 1"},
+        test::BadInput{"CopyBeforeStart", {0x40, 0x40, 0x00, 'a', 0x00, 0x20}, "copy reaches 2"},
+        test::BadInput{
+            "LongestReachTooFar", {0x40, 0x40, 0x00, 'a', 0xFF, 0xF0}, "copy reaches 4095"},
+        test::BadInput{"TruncatedCopy", {0x40, 0x80, 0x00, 0x01}, "truncated copy item"},
+        test::BadInput{"TruncatedRun", {0x40, 0x80, 0x00, 0x00, 0x00, 0x05}, "truncated run item"},
+        test::BadInput{"TruncatedFirstControlWord", {0x40, 0x00}, "truncated control word"},
+        test::BadInput{"TruncatedSecondControlWord", LiteralsThen({0x00}),
+                       "truncated control word"},
+        test::BadInput{"StoredPieceTooLong", Bytes(kMaxPieceSize + 2, 0x80), "more than 32781"},
+        test::BadInput{"RunsPastTheLimit", Runs(8, 0xFF, 0xFF), "more than 32781"},
         // Seven longest runs and one of 4002 bytes, then a copy of 3: one byte too many.
-        BadBlock{"CopyPastTheLimit",
-                 Concat({Runs(7, 0xFF, 0x80), {0x00, 0x0F, 0x92, 0x55, 0x00, 0x10}}),
-                 "more than 32781"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        test::BadInput{"CopyPastTheLimit",
+                       Concat({Runs(7, 0xFF, 0x80), {0x00, 0x0F, 0x92, 0x55, 0x00, 0x10}}),
+                       "more than 32781"}),
+    test::NameOf);
 
 TEST(ExpandBlock, RunsUpToTheLimitAreAccepted) {
     // Seven longest runs and one of 4004 bytes fill a piece exactly.

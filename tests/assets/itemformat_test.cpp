@@ -1,5 +1,4 @@
 // Tests of ItemRecord reading and writing: every field, chunked payloads, damaged items, lists.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,7 +12,6 @@ namespace plendor {
 namespace {
 
 using test::Bytes;
-using ::testing::HasSubstr;
 
 Bytes U32(std::uint32_t value) {
     return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
@@ -76,22 +74,11 @@ TEST(ReadItem, MovesPastEachItemInTurn) {
     EXPECT_EQ(pos, two.size());
 }
 
-struct BadItem {
-    const char* name;
-    Bytes data;
-    const char* error;
-};
-
-class ReadBadItem : public ::testing::TestWithParam<BadItem> {};
+class ReadBadItem : public ::testing::TestWithParam<test::BadInput> {};
 
 TEST_P(ReadBadItem, IsRefusedWithItsError) {
     std::size_t pos = 0;
-    try {
-        ReadItem(GetParam().data, pos);
-        FAIL() << "read a damaged item";
-    } catch (const ItemFormatError& error) {
-        EXPECT_THAT(error.what(), HasSubstr(GetParam().error));
-    }
+    test::ExpectFormatError([&] { ReadItem(GetParam().bytes, pos); }, GetParam().error);
     EXPECT_EQ(pos, 0u) << "a refused item must not move the position";
 }
 
@@ -100,23 +87,26 @@ const Bytes kBlockAB{0x80, 'a', 'b'};
 INSTANTIATE_TEST_SUITE_P(
     Damaged, ReadBadItem,
     ::testing::Values(
-        BadItem{"NoBytes", {}, "truncated item flags"},
-        BadItem{"ReservedFlag", Cat({{0x18}, U32(0)}), "reserved item flag bits set (flags 0x18)"},
-        BadItem{"HighReservedFlag", {0x80}, "reserved item flag bits"},
-        BadItem{"TruncatedDescriptionLength", {0x02}, "truncated description length"},
-        BadItem{"TruncatedDescription", {0x02, 5, 'a'}, "truncated description"},
-        BadItem{"TruncatedIdentifier", {0x0C, 1, 0}, "truncated identifier"},
-        BadItem{"TruncatedPayloadSize", {0x08, 1, 0, 0}, "truncated payload size"},
-        BadItem{"TruncatedPayload", Cat({{0x08}, U32(4), {1, 2, 3}}), "truncated payload"},
-        BadItem{"HugePayload", Cat({{0x08}, U32(0xFFFFFFFF), {1}}), "truncated payload"},
-        BadItem{"TruncatedChunks", Cat({{0x09}, U32(8), U32(3), kBlockAB}), "truncated payload"},
-        BadItem{"ChunkOverrunsTotal", Cat({{0x09}, U32(6), U32(3), kBlockAB}), "overruns"},
-        BadItem{"ChunkHeaderOverrunsTotal", Cat({{0x09}, U32(9), U32(3), kBlockAB, {0, 0}}),
-                "chunk header overruns"},
-        BadItem{"EmptyChunk", Cat({{0x09}, U32(4), U32(0)}), "empty block"},
-        BadItem{"DamagedBlock", Cat({{0x09}, U32(6), U32(2), {0x40, 0x00}}), "control word"},
-        BadItem{"UnknownBlock", Cat({{0x09}, U32(5), U32(1), {0x20}}), "unknown block type"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        test::BadInput{"NoBytes", {}, "truncated item flags"},
+        test::BadInput{"ReservedFlag", Cat({{0x18}, U32(0)}),
+                       "reserved item flag bits set (flags 0x18)"},
+        test::BadInput{"HighReservedFlag", {0x80}, "reserved item flag bits"},
+        test::BadInput{"TruncatedDescriptionLength", {0x02}, "truncated description length"},
+        test::BadInput{"TruncatedDescription", {0x02, 5, 'a'}, "truncated description"},
+        test::BadInput{"TruncatedIdentifier", {0x0C, 1, 0}, "truncated identifier"},
+        test::BadInput{"TruncatedPayloadSize", {0x08, 1, 0, 0}, "truncated payload size"},
+        test::BadInput{"TruncatedPayload", Cat({{0x08}, U32(4), {1, 2, 3}}), "truncated payload"},
+        test::BadInput{"HugePayload", Cat({{0x08}, U32(0xFFFFFFFF), {1}}), "truncated payload"},
+        test::BadInput{"TruncatedChunks", Cat({{0x09}, U32(8), U32(3), kBlockAB}),
+                       "truncated payload"},
+        test::BadInput{"ChunkOverrunsTotal", Cat({{0x09}, U32(6), U32(3), kBlockAB}), "overruns"},
+        test::BadInput{"ChunkHeaderOverrunsTotal", Cat({{0x09}, U32(9), U32(3), kBlockAB, {0, 0}}),
+                       "chunk header overruns"},
+        test::BadInput{"EmptyChunk", Cat({{0x09}, U32(4), U32(0)}), "empty block"},
+        test::BadInput{"DamagedBlock", Cat({{0x09}, U32(6), U32(2), {0x40, 0x00}}), "control word"},
+        test::BadInput{"UnknownBlock", Cat({{0x09}, U32(5), U32(1), {0x20}}),
+                       "unknown block type"}),
+    test::NameOf);
 
 Bytes RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
@@ -208,16 +198,7 @@ TEST(ItemList, DamagedListsAreRefused) {
         {Cat({U32(1), {0x00, 0x00}}), "1 stray bytes after the list"},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(
-            {
-                try {
-                    ReadItemList(c.data);
-                } catch (const ItemFormatError& error) {
-                    EXPECT_THAT(error.what(), HasSubstr(c.error));
-                    throw;
-                }
-            },
-            ItemFormatError);
+        test::ExpectFormatError([&] { ReadItemList(c.data); }, c.error);
     }
 }
 

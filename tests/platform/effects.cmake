@@ -1,4 +1,4 @@
-# The effects play into SDL's disk audio driver, whose output file the test reads back.
+# Tests of the sound effects. The effects play into SDL's disk audio driver, whose output file the test reads back.
 plendor_add_gtest(effects_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/effectplayer_test.cpp
     LIBS plendor_effects)

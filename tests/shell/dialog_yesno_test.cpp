@@ -1,25 +1,13 @@
 // Tests of TYesNoDlg: messages in both languages, buttons per message, keys, answers, placement.
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
-#include "assets/tdlgresources.h"
 #include "shell/tyesnodlg.h"
+#include "tests/shell/dialog_fixture.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 #include "widgets/tsimplelabel.h"
 
 namespace plendor {
-
-namespace {
-
-// Runs `step` once the modal loop of the next exec() is running.
-void whenShown(std::function<void()> step) {
-    QTimer::singleShot(0, std::move(step));
-}
-
-}  // namespace
 
 class DialogYesNoTest : public QObject {
     Q_OBJECT
@@ -123,8 +111,7 @@ private slots:
         dlg.MessageCode = 3;
         dlg.ButtonMode = buttonMode;
         dlg.show();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(&dlg, &press);
+        typeKey(&dlg, key, text);
         QCOMPARE(dlg.result(), result);
         QCOMPARE(dlg.isVisible(), result == 0);
     }
@@ -144,9 +131,7 @@ private slots:
     void buttonClicksAnswer() {
         TYesNoDlg dlg(&mainWindow_, resources_, values_);
         for (auto [button, answer] : {std::pair{dlg.YesBtn(), 6}, std::pair{dlg.NoBtn(), 7}}) {
-            whenShown([&, button = button] {
-                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(25, 25));
-            });
+            whenShown([&, button = button] { clickButton(button); });
             QCOMPARE(dlg.Ask(4), answer);
         }
     }

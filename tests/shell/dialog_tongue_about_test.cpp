@@ -1,0 +1,151 @@
+// Tests of TTongueDlg and TAboutBox: the language choice, the box's keys, hint and placement.
+#include <QLabel>
+#include <QScreen>
+
+#include "shell/taboutbox.h"
+#include "shell/ttonguedlg.h"
+#include "tests/shell/dialog_fixture.h"
+#include "widgets/tgraphiclabel.h"
+#include "widgets/tpanelfill.h"
+#include "widgets/tpictureimage.h"
+
+namespace plendor {
+
+class DialogTongueAboutTest : public QObject {
+    Q_OBJECT
+private:
+    DialogFixture fixture_;
+    ProgramValues values_;
+
+private slots:
+    void initTestCase() { fixture_.showMainWindow(); }
+    void init() { values_ = ProgramValues(); }
+
+    void tongueLayout() {
+        TTongueDlg dlg(&fixture_.mainWindow, fixture_.resources, values_);
+        QCOMPARE(dlg.size(), QSize(408, 162));
+        QCOMPARE(dlg.logo()->geometry(), QRect(0, 12, 105, 77));
+        QVERIFY(dlg.logo()->ForceTransparent());
+        QCOMPARE(dlg.p10()->geometry(), QRect(108, 12, 289, 137));
+        QCOMPARE(dlg.GermanBtn()->geometry(), QRect(16, 15, 50, 50));
+        QCOMPARE(dlg.EnglishBtn()->geometry(), QRect(16, 71, 50, 50));
+        QCOMPARE(dlg.TongueLabel()->text(), QString("Ich spreche deutsch"));
+        QCOMPARE(dlg.Label1()->text(), QString("I speak English"));
+    }
+
+    void tongueChoice_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<int>("tongue");
+        QTest::newRow("German") << true << 1;
+        QTest::newRow("English") << false << 0;
+    }
+    void tongueChoice() {
+        QFETCH(bool, german);
+        QFETCH(int, tongue);
+        TTongueDlg dlg(&fixture_.mainWindow, fixture_.resources, values_);
+        whenShown([&] { clickButton(german ? dlg.GermanBtn() : dlg.EnglishBtn()); });
+        dlg.exec();
+        QCOMPARE(values_.Tongue, tongue);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // No key answers; closed by the window system, the language stays unchosen.
+    void tongueOnlyByButtons() {
+        TTongueDlg dlg(&fixture_.mainWindow, fixture_.resources, values_);
+        bool openAfterKeys = false;
+        QPoint shownAt;
+        whenShown([&] {
+            shownAt = dlg.pos();
+            for (auto [key, text] : {std::pair{int(Qt::Key_Escape), "\x1b"},
+                                     {int(Qt::Key_Return), "\r"},
+                                     {int(Qt::Key_J), "j"},
+                                     {int(Qt::Key_E), "e"},
+                                     {int(Qt::Key_D), "d"}}) {
+                typeKey(&dlg, key, text);
+            }
+            openAfterKeys = dlg.isVisible();
+            dlg.close();
+        });
+        dlg.exec();
+        QVERIFY(openAfterKeys);
+        QCOMPARE(values_.Tongue, -1);
+        const QRect screen = fixture_.mainWindow.screen()->geometry();
+        QCOMPARE(QRect(shownAt, dlg.size()).center(), screen.center());
+    }
+
+    void aboutLayout() {
+        TAboutBox box(&fixture_.mainWindow, fixture_.resources, values_);
+        QCOMPARE(box.size(), QSize(497, 416));
+        QCOMPARE(box.ProgLabel()->caption(), QString("Plendor"));
+        QCOMPARE(box.ProgLabel()->font().pixelSize(), 32);
+        QVERIFY(box.ProgLabel()->font().bold());
+        QCOMPARE(box.VersionLabel()->caption(), QString("Version  V1.1"));
+        QCOMPARE(box.VersionLabel()->font().pixelSize(), 16);
+        QCOMPARE(box.OKBtn()->geometry().bottomRight(), QPoint(482, 401));
+    }
+
+    void aboutHintAndLines_data() {
+        QTest::addColumn<int>("tongue");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("tagline");
+        QTest::newRow("German") << 1 << "Zurück zum Spiel"
+                                << "Ein Puzzle aus fünf Hölzchen";
+        QTest::newRow("English") << 0 << "Back to game"
+                                 << "A puzzle of five sticks";
+        QTest::newRow("not chosen") << -1 << "Back to game"
+                                    << "A puzzle of five sticks";
+    }
+    void aboutHintAndLines() {
+        QFETCH(int, tongue);
+        QFETCH(QString, hint);
+        QFETCH(QString, tagline);
+        TAboutBox box(&fixture_.mainWindow, fixture_.resources, values_);
+        values_.Tongue = tongue;
+        box.show();
+        QCOMPARE(box.OKBtn()->toolTip(), hint);
+        QCOMPARE(box.TaglineLabel()->text(), tagline);
+        QVERIFY(!box.AboutLabel()->text().isEmpty());
+        QVERIFY(box.CreditLabel()->text().startsWith(QChar(0x00A9)));
+    }
+
+    void aboutKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << true;
+        QTest::newRow("J") << int(Qt::Key_J) << "J" << true;
+        QTest::newRow("j") << int(Qt::Key_J) << "j" << true;
+        QTest::newRow("Y") << int(Qt::Key_Y) << "Y" << true;
+        QTest::newRow("y") << int(Qt::Key_Y) << "y" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << false;
+        QTest::newRow("n") << int(Qt::Key_N) << "n" << false;
+        QTest::newRow("space") << int(Qt::Key_Space) << " " << false;
+    }
+    void aboutKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        TAboutBox box(&fixture_.mainWindow, fixture_.resources, values_);
+        box.show();
+        typeKey(&box, key, text);
+        QCOMPARE(box.isVisible(), !closes);
+    }
+
+    void aboutBackButtonAndPlacement() {
+        TAboutBox box(&fixture_.mainWindow, fixture_.resources, values_);
+        QPoint shownAt;
+        whenShown([&] {
+            shownAt = box.pos();
+            clickButton(box.OKBtn());
+        });
+        box.exec();
+        QVERIFY(!box.isVisible());
+        QCOMPARE(shownAt, placeOver(fixture_.mainWindow, QSize(497, 416)));
+    }
+};
+
+}  // namespace plendor
+
+QTEST_MAIN(plendor::DialogTongueAboutTest)
+#include "dialog_tongue_about_test.moc"

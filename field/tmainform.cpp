@@ -184,6 +184,7 @@ void Tmainform::ApplyLanguage() {
     buttons_[InfoBtn]->setToolTip(t.info);
     buttons_[OptionBtn]->setToolTip(t.option);
     scoreLabel_->setText(t.scoreCaption);
+    scoreLabel_->adjustSize();
     DrawScore();
 }
 
@@ -218,6 +219,12 @@ void Tmainform::showEvent(QShowEvent* event) {
     if (!placementRestored_) {
         placementRestored_ = true;
         restorePlacement();
+        // Without a window manager the window is never activated; the first activation's step
+        // must run all the same once the window is up.
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            Activate();
+        });
     }
 }
 

@@ -1,0 +1,168 @@
+// PlendorApp: the program's windows and services, created in order and wired together.
+#include "shell/plendorapp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QSessionManager>
+
+#include "assets/imagelists.h"
+#include "assets/tdlgresources.h"
+#include "field/tmainform.h"
+#include "platform/effectplayer.h"
+#include "platform/helpsystem.h"
+#include "platform/mediaplayer.h"
+#include "platform/musicbox.h"
+#include "platform/settingsstore.h"
+#include "platform/tickcounter.h"
+#include "scores/tchiffre.h"
+#include "scores/thighscoredlg.h"
+#include "shell/taboutbox.h"
+#include "shell/toptiondlg.h"
+#include "shell/ttonguedlg.h"
+#include "shell/tyesnodlg.h"
+
+namespace plendor {
+
+namespace {
+
+constexpr int kGermanRules = 1;
+constexpr int kEnglishRules = 2;
+
+// Runs an action whose failure the player must hear of: the error goes to a message box and the
+// game goes on.
+template <class Action>
+void reportingErrors(Action action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        PlendorApp::ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile)
+    : ini_(std::make_unique<SettingsStore>(settingsFile)),
+      ScoreScrambler(std::make_unique<TChiffre>()) {
+    values_.ProgramDir = programDir;
+    // The shared image lists come first: every window shows pictures from them.
+    resources_ = std::make_unique<TDlgResources>();
+    bmps_ = LoadImageList(ImageListId::bmps);
+    effects_ = std::make_unique<EffectPlayer>(LoadWaveList(), [this] { return values_.SoundOn; });
+    midi_ = std::make_unique<TMediaPlayer>();
+    music_ = std::make_unique<MusicBox>(*midi_);
+    help_ = std::make_unique<THookHelpSystem>(programDir + "plen.chm");
+    // A missing font file is no error: the title is then drawn in a substitute font.
+    QFontDatabase::addApplicationFont(programDir + "plen.ttf");
+
+    EffectServices services{[this](int32_t n) { effects_->PlayEffect(n); },
+                            [](int32_t ms) { BusyDelay(ms); }};
+    TmainformHost& host = *this;
+    mainform_ = std::make_unique<Tmainform>(values_, *ini_, *resources_, host, services, bmps_);
+    highscores_ = std::make_unique<THighscoreDlg>(mainform_.get(), *resources_, *ini_,
+                                                  *ScoreScrambler, values_.Tongue);
+    yesNo_ = std::make_unique<TYesNoDlg>(mainform_.get(), *resources_, values_);
+    tongue_ = std::make_unique<TTongueDlg>(mainform_.get(), *resources_, values_);
+    options_ = std::make_unique<TOptionDlg>(mainform_.get(), *resources_, values_, *music_,
+                                            [this] { mainform_->ApplyLanguage(); });
+    about_ = std::make_unique<TAboutBox>(mainform_.get(), *resources_, values_);
+
+    mainform_->FormCreate();
+    discoverMusic();
+    if (auto notice = ini_->takeDamageNotice(values_.german())) {
+        ShowError(QString::fromStdString(*notice));
+    }
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &PlendorApp::commitData);
+}
+
+PlendorApp::~PlendorApp() {
+    // The main window goes first: its placement is saved and the help closed with it.
+    mainform_.reset();
+    help_.reset();
+}
+
+void PlendorApp::show() {
+    mainform_->show();
+}
+
+QString PlendorApp::applicationTitle(const QString& programPath) {
+    const QString name = QFileInfo(programPath).fileName().section('.', 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void PlendorApp::ShowError(const QString& message) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+}
+
+void PlendorApp::discoverMusic() {
+    music_->setMusicOn(values_.MusicOn);
+    if (auto error = music_->discover(values_.ProgramDir.toStdString())) {
+        ShowError(QString::fromStdString(*error));
+    }
+    values_.MusicFound = music_->musicFound();
+}
+
+int32_t PlendorApp::Ask(int32_t code) {
+    return yesNo_->Ask(code);
+}
+
+void PlendorApp::ShowHighscores(int32_t score, bool viewOnly) {
+    reportingErrors([&] { highscores_->ShowModal(score, viewOnly); });
+}
+
+void PlendorApp::SetHighscoreDirection(int32_t direction) {
+    highscores_->SetDirection(direction);
+}
+
+void PlendorApp::SetHighscoreList(const std::string& listName) {
+    highscores_->SetINIString(listName);
+}
+
+void PlendorApp::AskLanguage() {
+    tongue_->exec();
+}
+
+void PlendorApp::ShowOptions() {
+    options_->ShowModal();
+}
+
+void PlendorApp::ShowAbout() {
+    about_->exec();
+}
+
+void PlendorApp::ShowRules() {
+    help_->ShowContext(values_.german() ? kGermanRules : kEnglishRules);
+}
+
+void PlendorApp::MusicTick() {
+    if (auto error = music_->timerTick()) {
+        values_.MusicOn = music_->musicOn();
+        ShowError(QString::fromStdString(*error));
+    }
+}
+
+void PlendorApp::QuitHelp() {
+    help_->Quit();
+}
+
+void PlendorApp::ReportError(const std::string& message) {
+    ShowError(QString::fromStdString(message));
+}
+
+void PlendorApp::commitData(QSessionManager& manager) {
+    if (!manager.allowsInteraction()) {
+        return;
+    }
+    const bool yes = Ask(3) == 6;
+    manager.release();
+    if (!yes) {
+        manager.cancel();
+        return;
+    }
+    // The session ends without the window's own close: keep this run's settings all the same.
+    reportingErrors([this] { mainform_->close(); });
+}
+
+}  // namespace plendor

@@ -108,6 +108,8 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
 
     editBack_ = addPanel(background_, resources, kDarkGranite, QRect(11, 48, 298, 329));
     editBack_->setObjectName(QStringLiteral("EditBack"));
+    makeListLabels();
+    // Made after the labels, so it lies over the name it edits.
     edit1_ = new QLineEdit(editBack_);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setMaxLength(kNameMaxLength);
@@ -118,7 +120,6 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
     edit1_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     edit1_->hide();
     edit1_->setText(QString::fromStdString(list_.PlayerName));
-    makeListLabels();
 
     auto* p6 = addPanel(background_, resources, kDarkGranite, QRect(11, 380, 298, 29));
     p6->setObjectName(QStringLiteral("p6"));

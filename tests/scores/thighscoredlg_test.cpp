@@ -466,6 +466,46 @@ private slots:
         QVERIFY(!QFile::exists(f.ini.filePath()));
     }
 
+    // The picture of an entry in progress; with PLENDOR_SCREENSHOT_DIR set it is also saved there
+    // as highscore-entry.png.
+    void entryPicture() {
+        Fixture f(*resources_);
+        const char* rows[] = {"412,Tom", "538,Lena", "701,Mr. Brain", "955,Kai", "1230,Ute"};
+        for (int i = 0; i < 5; ++i) {
+            f.storeRow("hsa" + std::to_string(i), rows[i]);
+        }
+        f.tongue = 1;
+        QImage picture;
+        QImage emptyEdit;
+        QVERIFY(f.show(640, false, [&] {
+            f.dlg->Edit1()->clear();
+            QLineEdit* edit = f.dlg->Edit1();
+            const QRect onDialog(edit->mapTo(f.dlg.get(), QPoint(0, 0)), edit->size());
+            emptyEdit = f.dlg->grab(onDialog).toImage();
+            QTest::keyClicks(f.dlg->Edit1(), QStringLiteral("Jo"));
+            picture = f.dlg->grab().toImage();
+            clickCancel(f);
+        }));
+        // The empty edit box hides the name label beneath it (past the text cursor).
+        for (int y = 0; y < emptyEdit.height(); ++y) {
+            for (int x = 6; x < emptyEdit.width(); ++x) {
+                QCOMPARE(QColor(emptyEdit.pixel(x, y)), QColor(Qt::black));
+            }
+        }
+        QCOMPARE(picture.size(), QSize(320, 476));
+        // The black frame of the window and of the list panel; the edit box over row 2.
+        const QPoint black[] = {
+            {0, 0}, {4, 200}, {319, 475}, {11 + 4, 48 + 100}, {60 + 130, 48 + 62}};
+        for (const QPoint& at : black) {
+            QCOMPARE(QColor(picture.pixel(at)), QColor(Qt::black));
+        }
+        QVERIFY(QColor(picture.pixel(5, 200)) != QColor(Qt::black));  // granite inside the frame
+        const QByteArray dir = qgetenv("PLENDOR_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QVERIFY(picture.save(QString::fromLocal8Bit(dir) + "/highscore-entry.png"));
+        }
+    }
+
     void failedWriteReachesTheCaller() {
         Fixture f(*resources_);
         f.storeRow("hsa0", "250,Bo");

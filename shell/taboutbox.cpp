@@ -19,7 +19,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow, const TDlgResources& resources, Progra
     constexpr int kMargin = 22;
     constexpr int kWidth = kContentWidth - 2 * kMargin;
     tagline_ = AddTextLabel(panel, QRect(kMargin, 26, kWidth, 60), 21, true, Qt::AlignCenter);
-    about_ = AddTextLabel(panel, QRect(kMargin, 98, kWidth, 140), 16, false, Qt::AlignCenter);
+    about_ = AddTextLabel(panel, QRect(kMargin, 90, kWidth, 130), 16, false, Qt::AlignCenter);
     credit_ = AddTextLabel(panel, QRect(kMargin, 252, kWidth, 48), 16, true, Qt::AlignCenter);
 }
 

@@ -32,9 +32,6 @@ TOptionDlg::TOptionDlg(QWidget* mainWindow, const TDlgResources& resources, Prog
       musicBox_(musicBox),
       applyLanguage_(std::move(applyLanguage)),
       column_(AddBrandColumn(background(), resources, 37)) {
-    column_.ProgLabel->setStyle(EffectStyle::Raised);
-    column_.ProgLabel->setLightColor(Qt::black);
-    column_.ProgLabel->setLightDepth(2);
     connect(column_.backButton, &TImageButton::clicked, this, &TOptionDlg::exitClick);
 
     p7_ = AddPanel(background(), resources, kInnerPanelTile,

@@ -16,14 +16,18 @@ namespace {
 constexpr int kSpineTop = 108;
 constexpr int kSpineHeight = 294;
 
+// White on the light granite needs the black copy beneath to stand out.
 TEffectLabel* addSpineLabel(QWidget* parent, const QString& caption, int left, int width,
-                            int pixels) {
+                            int pixels, int depth) {
     auto* label = new TEffectLabel(parent);
     label->setGeometry(left, kSpineTop, width, kSpineHeight);
     label->setFont(DialogFont(pixels, true));
     label->setFontColor(Qt::white);
     label->setAngle(90);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyle(EffectStyle::Raised);
+    label->setLightColor(Qt::black);
+    label->setLightDepth(depth);
     label->setCaption(caption);
     return label;
 }
@@ -41,8 +45,8 @@ BrandColumn AddBrandColumn(QWidget* parent, const TDlgResources& resources, int 
     column.logo->setPicture(&resources.dlgs, kEmblemPicture);
     column.logo->setForceTransparent(true);
 
-    column.ProgLabel = addSpineLabel(parent, kProductName, 20, 50, namePixels);
-    column.VersionLabel = addSpineLabel(parent, kVersionLine, 76, 28, 16);
+    column.ProgLabel = addSpineLabel(parent, kProductName, 20, 50, namePixels, 2);
+    column.VersionLabel = addSpineLabel(parent, kVersionLine, 76, 28, 16, 1);
 
     column.backButton =
         AddFaceButton(parent, resources, ButtonFace::OkBtn,

@@ -1,11 +1,13 @@
 // What the dialog tests share: the built-in images, a main window to place over, a click.
 #pragma once
 
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "assets/tdlgresources.h"
+#include "platform/mediaplayer.h"
 #include "widgets/timagebutton.h"
 
 namespace plendor {
@@ -32,6 +34,33 @@ inline QPoint placeOver(const QWidget& main, QSize dialog) {
     return {outer.left() + (outer.width() - dialog.width()) / 2,
             outer.top() + outer.height() - (main.height() + dialog.height()) / 2};
 }
+
+// Remembers what the music box asks of it; open fails for files named in `unreadable`.
+class FakePlayer : public MediaPlayer {
+public:
+    QStringList unreadable;
+    std::string fileName;
+    std::string played;
+    bool isOpen = false;
+    bool isPlaying = false;
+
+    void setFileName(const std::string& name) override { fileName = name; }
+    MediaError open() override {
+        isOpen = !unreadable.contains(QString::fromStdString(fileName));
+        if (!isOpen) {
+            return "The music file cannot be opened.";
+        }
+        return std::nullopt;
+    }
+    MediaError play() override {
+        isPlaying = isOpen;
+        played = fileName;
+        return std::nullopt;
+    }
+    void stop() override { isPlaying = false; }
+    void close() override { isOpen = isPlaying = false; }
+    bool playing() const override { return isPlaying; }
+};
 
 struct DialogFixture {
     TDlgResources resources;

@@ -11,37 +11,6 @@
 
 namespace plendor {
 
-namespace {
-
-// Remembers what the music box asks of it; open fails for files named in `unreadable`.
-class FakePlayer : public MediaPlayer {
-public:
-    QStringList unreadable;
-    std::string fileName;
-    std::string played;
-    bool isOpen = false;
-    bool isPlaying = false;
-
-    void setFileName(const std::string& name) override { fileName = name; }
-    MediaError open() override {
-        isOpen = !unreadable.contains(QString::fromStdString(fileName));
-        if (!isOpen) {
-            return "The music file cannot be opened.";
-        }
-        return std::nullopt;
-    }
-    MediaError play() override {
-        isPlaying = isOpen;
-        played = fileName;
-        return std::nullopt;
-    }
-    void stop() override { isPlaying = false; }
-    void close() override { isOpen = isPlaying = false; }
-    bool playing() const override { return isPlaying; }
-};
-
-}  // namespace
-
 class DialogOptionsTest : public QObject {
     Q_OBJECT
 private:

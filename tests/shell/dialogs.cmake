@@ -8,3 +8,6 @@ plendor_add_qttest(dialog_options_test
 plendor_add_qttest(dialog_tongue_about_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_tongue_about_test.cpp
     LIBS plendor_dialogs)
+plendor_add_qttest(dialog_screenshots_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_screenshots_test.cpp
+    LIBS plendor_dialogs)

@@ -50,8 +50,8 @@ struct Fixture {
         dlg->SetINIString("hsa");
     }
 
-    // Runs one showing; `whileShown` acts on the open dialog and must close it. Returns whether
-    // the dialog was shown at all.
+    // Runs one showing; `whileShown` acts on the open dialog and must close it (a dialog left
+    // open fails the test). Returns whether the dialog was shown at all.
     bool show(int32_t score, bool viewOnly, const std::function<void()>& whileShown) {
         bool shown = false;
         QTimer act;  // dies with this call, so it never fires into a later showing
@@ -60,7 +60,7 @@ struct Fixture {
             shown = dlg->isVisible();
             whileShown();
             if (dlg->isVisible()) {
-                leftOpen = true;
+                QTest::qFail("the dialog stayed open", __FILE__, __LINE__);
                 dlg->reject();
             }
         });
@@ -91,7 +91,6 @@ struct Fixture {
     int32_t tongue = 0;
     QWidget main;
     std::unique_ptr<THighscoreDlg> dlg;
-    bool leftOpen = false;  // the dialog had to be closed for the test
 };
 
 void clickOk(Fixture& f) {
@@ -185,7 +184,6 @@ private slots:
             clickCancel(f);
         });
         QVERIFY(shown);
-        QVERIFY(!f.leftOpen);
     }
 
     void typedNameIsStoredAndOfferedNext() {
@@ -197,7 +195,6 @@ private slots:
             QCOMPARE(f.dlg->Edit1()->text(), QStringLiteral("Ann, B"));
             clickOk(f);
         }));
-        QVERIFY(!f.leftOpen);
         QVERIFY(!f.dlg->Edit1()->isVisibleTo(f.dlg.get()));
         QCOMPARE(f.decodedRow("hsa0"), std::string("500,Ann, B"));
         QCOMPARE(f.decodedRow("hsa1"), std::string("0,Mr. Brain"));
@@ -252,15 +249,20 @@ private slots:
                 f.dlg->close();
             }
         }));
-        QVERIFY(!f.leftOpen);
         QCOMPARE(f.fileBytes(), before);
         // The next showing has the stored list again, without the dropped row.
         QVERIFY(f.show(0, true, [&] {
             QCOMPARE(f.label("pla", 0), QStringLiteral("Bo"));
             QCOMPARE(f.label("sco", 0), QStringLiteral("250"));
             QVERIFY(!f.dlg->Edit1()->isVisible());
-            clickOk(f);
+            f.dlg->close();
         }));
+        // The name typed before cancelling is not offered.
+        QVERIFY(f.show(100, false, [&] {
+            QCOMPARE(f.dlg->Edit1()->text(), QStringLiteral("Bo"));
+            clickCancel(f);
+        }));
+        QCOMPARE(f.fileBytes(), before);
     }
 
     void clearAndOkEmptiesTheList_data() {
@@ -462,7 +464,6 @@ private slots:
             QCOMPARE(f.dlg->Edit1()->text(), QStringLiteral("Mr.Brain"));
             clickCancel(f);
         }));
-        QVERIFY(!f.leftOpen);
         QVERIFY(!QFile::exists(f.ini.filePath()));
     }
 
@@ -518,7 +519,6 @@ private slots:
             caught = QString::fromUtf8(error.what());
         }
         QCOMPARE(caught, QString::fromUtf8("Fehler beim Setzen der Daten für 'player'"));
-        QVERIFY(!f.leftOpen);
         QVERIFY(!f.dlg->isVisible());
         QCOMPARE(f.fileBytes(), before);
         // The dialog works again once the store does.

@@ -17,28 +17,30 @@ function(plendor_test_environment test)
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 endfunction()
 
-# plendor_add_gtest(name SOURCES ... LIBS ...): a GoogleTest executable, one ctest test.
-function(plendor_add_gtest name)
-    if(NOT PLENDOR_TESTS)
-        return()
-    endif()
+# One test executable, one ctest test, in the headless environment above.
+function(plendor_add_test_executable name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-    find_package(GTest REQUIRED)
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     plendor_test_environment(${name})
 endfunction()
 
-# plendor_add_qttest(name SOURCES ... LIBS ...): a Qt Test executable, one ctest test.
-function(plendor_add_qttest name)
-    if(NOT PLENDOR_TESTS)
-        return()
+# plendor_add_gtest(name SOURCES ... LIBS ...): a GoogleTest executable.
+function(plendor_add_gtest name)
+    if(PLENDOR_TESTS)
+        cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+        find_package(GTest REQUIRED)
+        plendor_add_test_executable(${name} SOURCES ${T_SOURCES}
+            LIBS ${T_LIBS} GTest::gmock GTest::gtest_main)
     endif()
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${T_SOURCES})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets)
-    add_test(NAME ${name} COMMAND ${name})
-    plendor_test_environment(${name})
+endfunction()
+
+# plendor_add_qttest(name SOURCES ... LIBS ...): a Qt Test executable.
+function(plendor_add_qttest name)
+    if(PLENDOR_TESTS)
+        cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+        plendor_add_test_executable(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS} Qt6::Test Qt6::Widgets)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
 endfunction()

@@ -38,17 +38,11 @@ void TAboutBox::FormActivate() {
 }
 
 bool TAboutBox::FormKeyPress(QChar key) {
-    switch (key.unicode()) {
-        case 13:
-        case 'J':
-        case 'j':
-        case 'Y':
-        case 'y':
-            accept();
-            return true;
-        default:
-            return false;
+    if (!IsConfirmKey(key)) {
+        return false;
     }
+    accept();
+    return true;
 }
 
 }  // namespace plendor

@@ -78,22 +78,15 @@ void TYesNoDlg::BnoClick() {
 }
 
 bool TYesNoDlg::FormKeyPress(QChar key) {
-    switch (key.unicode()) {
-        case 13:
-        case 'Y':
-        case 'y':
-        case 'J':
-        case 'j':
-            ByesClick();
-            return true;
-        case 27:
-        case 'N':
-        case 'n':
-            BnoClick();
-            return true;
-        default:
-            return false;
+    if (IsConfirmKey(key)) {
+        ByesClick();
+        return true;
     }
+    if (key == QChar(27) || key == QLatin1Char('N') || key == QLatin1Char('n')) {
+        BnoClick();
+        return true;
+    }
+    return false;
 }
 
 void TYesNoDlg::reject() {

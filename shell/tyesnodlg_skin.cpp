@@ -51,6 +51,19 @@ QFont DialogFont(int pixels, bool bold) {
     return font;
 }
 
+bool IsConfirmKey(QChar key) {
+    switch (key.unicode()) {
+        case 13:
+        case 'J':
+        case 'j':
+        case 'Y':
+        case 'y':
+            return true;
+        default:
+            return false;
+    }
+}
+
 TBackPanel* AddPanel(QWidget* parent, const TDlgResources& resources, int tile, const QRect& rect) {
     auto* panel = new TBackPanel(parent);
     panel->setPicture(&resources.dlgs, tile);

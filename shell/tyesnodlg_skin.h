@@ -29,6 +29,9 @@ inline constexpr int kModalNo = 7;
 // missing.
 QFont DialogFont(int pixels, bool bold);
 
+// Enter, "J", "j", "Y" and "y": the keys that answer Yes or close a box as its tick button does.
+bool IsConfirmKey(QChar key);
+
 // A framed panel tiled with item `tile` of `dlgs`.
 TBackPanel* AddPanel(QWidget* parent, const TDlgResources& resources, int tile, const QRect& rect);
 

@@ -1,18 +1,11 @@
 // Fuzz harness for the placement text parser and the restoring of a placement from it.
 #include "platform/placement.h"
 
+#include "fuzz/fuzzcheck.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace plendor;
@@ -24,17 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto parsed = ParsePlacementText(text);
     const Placement restored = RestoredPlacement(text, current, desktop, screen);
     if (!parsed) {
-        Check(restored.normal == RaiseToMinimum(CentredRect(current.normal, screen), kShowNormal));
+        FuzzCheck(restored.normal ==
+                  RaiseToMinimum(CentredRect(current.normal, screen), kShowNormal));
         return 0;
     }
-    Check(ParsePlacementText(PlacementText(*parsed)) == parsed);
-    Check(restored.flags == parsed->flags && restored.showState == parsed->showState);
+    FuzzCheck(ParsePlacementText(PlacementText(*parsed)) == parsed);
+    FuzzCheck(restored.flags == parsed->flags && restored.showState == parsed->showState);
     // Moved onto the desktop with its size kept, then at most raised to the minimum.
     const PlacementRect moved = ClampOntoDesktop(parsed->normal, desktop);
-    Check(moved.width() == parsed->normal.width() && moved.height() == parsed->normal.height());
-    Check(moved.left >= desktop.left && moved.top >= desktop.top);
-    Check(moved.right <= desktop.right || moved.left == desktop.left);
-    Check(moved.bottom <= desktop.bottom || moved.top == desktop.top);
-    Check(restored.normal == RaiseToMinimum(moved, parsed->showState));
+    FuzzCheck(moved.width() == parsed->normal.width() && moved.height() == parsed->normal.height());
+    FuzzCheck(moved.left >= desktop.left && moved.top >= desktop.top);
+    FuzzCheck(moved.right <= desktop.right || moved.left == desktop.left);
+    FuzzCheck(moved.bottom <= desktop.bottom || moved.top == desktop.top);
+    FuzzCheck(restored.normal == RaiseToMinimum(moved, parsed->showState));
     return 0;
 }

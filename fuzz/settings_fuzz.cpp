@@ -1,19 +1,12 @@
 // Fuzz harness for the settings file reader: arbitrary bytes as a file and as a value.
 #include "platform/settingsfile.h"
 
+#include "fuzz/fuzzcheck.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace plendor;
@@ -22,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever the bytes are, as a string value they come back unchanged from a file line.
     const std::string stored = EncodeSettingsValue(bytes);
     const auto line = SettingsDocument::parse("[s]\nv=" + stored + "\n");
-    Check(line.has_value());
-    Check(DecodeSettingsValue(line->find("s", "v").value_or("")) == bytes);
+    FuzzCheck(line.has_value());
+    FuzzCheck(DecodeSettingsValue(line->find("s", "v").value_or("")) == bytes);
     (void)DecodeSettingsValue(bytes);
     (void)ParseDecimalInt32(bytes);
 
@@ -34,15 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const std::string text = doc->text();
     const auto again = SettingsDocument::parse(text);
-    Check(again.has_value() && again->text() == text);
+    FuzzCheck(again.has_value() && again->text() == text);
     for (std::string_view name : {"tongue", "sound", "MainForm", "hsa0", "player"}) {
-        Check(again->find("common", name) == doc->find("common", name));
+        FuzzCheck(again->find("common", name) == doc->find("common", name));
         if (const auto value = doc->find("common", name))
             (void)DecodeSettingsValue(*value);
     }
     doc->set("common", "fuzz", stored);
     const auto changed = SettingsDocument::parse(doc->text());
-    Check(changed.has_value() && changed->find("common", "fuzz") == stored);
-    Check(doc->remove("common", "fuzz") && !doc->find("common", "fuzz"));
+    FuzzCheck(changed.has_value() && changed->find("common", "fuzz") == stored);
+    FuzzCheck(doc->remove("common", "fuzz") && !doc->find("common", "fuzz"));
     return 0;
 }

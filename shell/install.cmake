@@ -1,0 +1,25 @@
+# Installing the game: its folder with the files beside it, a launcher on the PATH, the menu entry,
+# the icons and the software-centre description.
+include(GNUInstallDirs)
+
+# The game reads its font, rules and music from its own folder, so all of them share one private
+# folder. It is lib/plendor on every system, not the multiarch library folder: nothing in it is a
+# library, and one fixed place keeps the launcher and the instructions simple.
+set(PLENDOR_INSTALL_GAMEDIR lib/plendor)
+set(plendor_dist ${PROJECT_SOURCE_DIR}/dist)
+
+install(TARGETS plendor RUNTIME DESTINATION ${PLENDOR_INSTALL_GAMEDIR})
+# Exactly the files the build laid beside the game (not a debug switch or log left there).
+install(DIRECTORY ${PLENDOR_GAME_DIR}/ DESTINATION ${PLENDOR_INSTALL_GAMEDIR}
+    FILES_MATCHING PATTERN plen.ttf PATTERN plen.ttf-LICENSE PATTERN plen.chm PATTERN *.mid)
+
+install(CODE "
+    set(PLENDOR_DIST_DIR [[${plendor_dist}]])
+    set(PLENDOR_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
+    set(PLENDOR_GAMEDIR [[${PLENDOR_INSTALL_GAMEDIR}]])
+    set(PLENDOR_APPSDIR [[${CMAKE_INSTALL_DATADIR}/applications]])
+    include([[${plendor_dist}/install-launch.cmake]])
+")
+install(DIRECTORY ${plendor_dist}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${plendor_dist}/io.github.plendor.Plendor.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -47,6 +47,9 @@ endif()
 string(REPLACE "%" "%%" exec "${exec}")
 set(desktopName io.github.plendor.Plendor.desktop)
 file(READ "${PLENDOR_DIST_DIR}/${desktopName}" desktop)
-string(REPLACE "\nExec=plendor\n" "\nExec=${exec}\n" desktop "${desktop}")
-plendor_write_installed("${appsdir}" ${desktopName} "${desktop}"
+string(REPLACE "\nExec=plendor\n" "\nExec=${exec}\n" installed "${desktop}")
+if(installed STREQUAL desktop)
+    message(FATAL_ERROR "${desktopName} has no line \"Exec=plendor\" to point at the launcher")
+endif()
+plendor_write_installed("${appsdir}" ${desktopName} "${installed}"
     "OWNER_READ;OWNER_WRITE;GROUP_READ;WORLD_READ")

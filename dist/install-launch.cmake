@@ -12,14 +12,15 @@ function(plendor_full_path out dir)
     set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
-# Writes content to dir/name below DESTDIR and records it for uninstalling.
+# Writes content to dir/name below DESTDIR and lists dir/name for uninstalling, as CMake lists
+# the files it installs itself.
 function(plendor_write_installed dir name content permissions)
     set(file "$ENV{DESTDIR}${dir}/${name}")
     message(STATUS "Installing: ${file}")
     file(MAKE_DIRECTORY "$ENV{DESTDIR}${dir}")
     file(WRITE "${file}" "${content}")
     file(CHMOD "${file}" PERMISSIONS ${permissions})
-    set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${file}" PARENT_SCOPE)
+    set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${dir}/${name}" PARENT_SCOPE)
 endfunction()
 
 plendor_full_path(bindir "${PLENDOR_BINDIR}")

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QFile>
-#include <QMouseEvent>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "core/solver.h"
 #include "field/tmainform.h"
 #include "platform/settingsstore.h"
+#include "tests/field/fieldgestures.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 
@@ -135,24 +135,10 @@ struct MainformFixture {
         return boxBlock(r) == woodBlock(r);
     }
 
-    // Mouse gestures on the play field, in its pixels. Moves carry the held left button.
-    void press(PixelPoint p) { QTest::mousePress(form->box(), Qt::LeftButton, {}, {p.x, p.y}); }
-    void dragTo(PixelPoint p) {
-        const QPointF local(p.x, p.y);
-        QMouseEvent move(QEvent::MouseMove, local, form->box()->mapToGlobal(local), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form->box(), &move);
-    }
-    void release(PixelPoint p) { QTest::mouseRelease(form->box(), Qt::LeftButton, {}, {p.x, p.y}); }
-    // One whole move: press on the stick, drag over the halfway point to the target, release.
-    void play(const Move& m) {
-        const PixelPoint from = centre({m.fromColumn, m.fromRow});
-        const PixelPoint to = centre({m.toColumn, m.toRow});
-        press(from);
-        dragTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        dragTo(to);
-        release(to);
-    }
+    void press(PixelPoint p) { pressAt(form->box(), p); }
+    void dragTo(PixelPoint p) { dragAt(form->box(), p); }
+    void release(PixelPoint p) { releaseAt(form->box(), p); }
+    void play(const Move& m) { playMove(form->box(), geometry(), m); }
 
     // The score digits' area on the tool bar as it should look for `text`: the tool bar's wood,
     // and in each glyph cell (wood AND mask) OR glyph, the cells centred on the middle.

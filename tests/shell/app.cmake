@@ -1,0 +1,4 @@
+# Tests of the whole program object with its real windows.
+plendor_add_qttest(app_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_test.cpp
+    LIBS plendor_shell)

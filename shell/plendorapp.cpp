@@ -161,8 +161,9 @@ void PlendorApp::commitData(QSessionManager& manager) {
         manager.cancel();
         return;
     }
-    // The session ends without the window's own close: keep this run's settings all the same.
-    reportingErrors([this] { mainform_->close(); });
+    // The session ends without the window's own close: keep this run's settings all the same,
+    // without a second question.
+    reportingErrors([this] { mainform_->EndSession(); });
 }
 
 }  // namespace plendor

@@ -221,6 +221,21 @@ private slots:
         QVERIFY(!rabbitBtn()->Pressed());
     }
 
+    // Logging off after the player agreed: the settings are written, no second question.
+    void endOfSessionClosesWithoutAsking() {
+        f->open();
+        f->values.Tongue = 0;
+        QSignalSpy closed(&form(), &Tmainform::closed);
+        f->host.log.clear();
+        form().EndSession();
+        form().EndSession();
+        QCOMPARE(f->host.log, QStringList{"quit help"});
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!form().isVisible());
+        QCOMPARE(f->storedNames(), (QStringList{"sound", "music", "rabbit", "tongue"}));
+        QCOMPARE(f->ini->readString(kCommonSection, "tongue", ""), "0");
+    }
+
     void closingMaximisedKeepsTheNormalPlacement() {
         f->open();
         const QRect placed(60, 30, 660, 500);

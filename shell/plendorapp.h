@@ -46,7 +46,7 @@ public:
     SettingsStore& settings() { return *ini_; }
     THookHelpSystem& help() { return *help_; }
 
-    // Shows the window and runs until it has closed.
+    // Shows the main window; its first activation follows from the event loop.
     void show();
 
     // The title of the program's message boxes: the program file's name up to its first dot,

@@ -56,11 +56,22 @@ class AppTest : public QObject {
     QString settingsFile() const { return configDir_.filePath("V1.ini"); }
     PlendorApp& app() { return *app_; }
 
-    // Starts the program and waits until its first activation has been handled.
-    void start() {
+    // Starts the program; a language question is answered by `choose`, or else rejected.
+    void launch(std::function<void(TTongueDlg&)> choose = {}) {
         driver_ = std::make_unique<ModalDriver>();
         app_ = std::make_unique<PlendorApp>(programDir_.path() + "/", settingsFile());
+        if (choose) {
+            driver_->answer = [this, choose](QWidget* modal) {
+                if (modal == &app().tongue()) {
+                    choose(app().tongue());
+                }
+            };
+        }
         app().show();
+    }
+    // Starts the program and waits until its first activation has been handled.
+    void start() {
+        launch();
         QVERIFY(QTest::qWaitForWindowExposed(&app().mainform()));
         // The first activation starts the timer and then names the high-score list.
         QTRY_VERIFY(app().mainform().Timer().isActive());
@@ -83,14 +94,6 @@ class AppTest : public QObject {
         SettingsStore ini(settingsFile());
         return QString::fromStdString(ini.readString(kCommonSection, name, "(none)"));
     }
-    // Only the buttons of the language dialog set the language; each test says which it uses.
-    void answerLanguageWith(std::function<void(TTongueDlg&)> choose) {
-        driver_->answer = [this, choose](QWidget* modal) {
-            if (modal == &app().tongue()) {
-                choose(app().tongue());
-            }
-        };
-    }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -103,10 +106,7 @@ private slots:
     // A first start asks for the language; after a choice and a normal close the next start
     // does not ask again and speaks the chosen language.
     void firstStartAsksForTheLanguageOnce() {
-        driver_ = std::make_unique<ModalDriver>();
-        app_ = std::make_unique<PlendorApp>(programDir_.path() + "/", settingsFile());
-        answerLanguageWith([](TTongueDlg& dlg) { clickButton(dlg.GermanBtn()); });
-        app().show();
+        launch([](TTongueDlg& dlg) { clickButton(dlg.GermanBtn()); });
         QTRY_COMPARE(app().values().Tongue, 1);
         QCOMPARE(driver_->seen, QStringList{"plendor::TTongueDlg"});
         QTRY_COMPARE(app().highscores().list().ListName, std::string("hsb"));
@@ -131,10 +131,7 @@ private slots:
     // Closed without a choice: English texts, and -1 goes back to the store so the question
     // comes again at the next start.
     void languageDialogClosedWithoutAChoice() {
-        driver_ = std::make_unique<ModalDriver>();
-        app_ = std::make_unique<PlendorApp>(programDir_.path() + "/", settingsFile());
-        answerLanguageWith([](TTongueDlg& dlg) { dlg.close(); });
-        app().show();
+        launch([](TTongueDlg& dlg) { dlg.close(); });
         QTRY_COMPARE(driver_->seen, QStringList{"plendor::TTongueDlg"});
         QTRY_COMPARE(app().highscores().list().ListName, std::string("hsb"));
         QCOMPARE(app().values().Tongue, -1);
@@ -143,10 +140,7 @@ private slots:
         closeAndEnd();
         QCOMPARE(stored("tongue"), "-1");
 
-        driver_ = std::make_unique<ModalDriver>();
-        app_ = std::make_unique<PlendorApp>(programDir_.path() + "/", settingsFile());
-        answerLanguageWith([](TTongueDlg& dlg) { clickButton(dlg.EnglishBtn()); });
-        app().show();
+        launch([](TTongueDlg& dlg) { clickButton(dlg.EnglishBtn()); });
         QTRY_COMPARE(app().values().Tongue, 0);
         QCOMPARE(driver_->seen, QStringList{"plendor::TTongueDlg"});
     }

@@ -211,6 +211,13 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
         buttons_[ExitBtn - i]->move(RightButtonLeft(width(), i), 5);
     }
     Paint();
+    // The repaint drew over a dragged stick's sprite, whose saved pixels are of the old layout:
+    // a new sprite of the new size takes up the fresh field under the pointer.
+    if (Sprite) {
+        const int32_t x = Sprite->Left + Sprite->GrabDX, y = Sprite->Top + Sprite->GrabDY;
+        Sprite.reset();
+        makeSprite(game_.DragOver.column, x, y);
+    }
     tool_->flush();
 }
 

@@ -116,6 +116,29 @@ private slots:
         QCOMPARE(game().Score, 33);
     }
 
+    // A resize repaints the field under the sprite; the sprite must not bring back pixels of the
+    // old layout when it moves on.
+    void resizeWhileDraggingLeavesNoTrace() {
+        const StickPlace p = verticalStick();
+        f->press(f->centre(p));
+        const PixelPoint pointer = offBoard();
+        f->dragTo(pointer);
+        f->form->resize(800, 600);
+        QTRY_COMPARE(f->form->size(), QSize(800, 600));
+        // The stick in hand is still shown under the pointer, at the new size.
+        const FieldGeometry& g = f->geometry();
+        const QRect sprite(pointer.x - g.StickHalfWidth, pointer.y - g.StickHalfLength,
+                           2 * g.StickHalfWidth, 2 * g.StickHalfLength);
+        QCOMPARE(f->boxBlock(sprite), f->stickBlock(sprite, false));
+        f->dragTo(offBoard());
+        f->dragTo({offBoard().x + 3, offBoard().y + 40});
+        f->release(offBoard());
+        QCOMPARE(game().Board[p.column][p.row], 1);
+        const QImage after = field();
+        f->form->Paint();
+        QCOMPARE(after, field());
+    }
+
     void refusedDrops_data() {
         QTest::addColumn<int>("target");
         QTest::newRow("off the board") << 0;

@@ -10,6 +10,7 @@
 #include "assets/facetables.h"
 #include "assets/tdlgresources.h"
 #include "scores/settingshighscorestore.h"
+#include "widgets/dialogparts.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 #include "widgets/tskincheckbox.h"
@@ -18,10 +19,7 @@ namespace plendor {
 
 namespace {
 
-constexpr int kLightGranite = 1;  // items of `dlgs`
-constexpr int kDarkGranite = 2;
 constexpr int kGerman = 1;  // the value of Tongue that picks the German texts
-constexpr int kButtonSize = 50;
 constexpr int kFirstRowTop = 10;
 constexpr int kEditLeft = 50;
 constexpr QSize kEditSize{140, 17};
@@ -43,21 +41,6 @@ constexpr ListColumn kListColumns[] = {
     {"sco", 190, 90, Qt::AlignRight},
 };
 
-QFont arialFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-TBackPanel* addPanel(QWidget* parent, const TDlgResources& resources, int tile, const QRect& rect) {
-    auto* panel = new TBackPanel(parent);
-    panel->setPicture(&resources.dlgs, tile);
-    panel->setGeometry(rect);
-    return panel;
-}
-
 // White plain text on the panel's picture; plain so that a name like "<b>" shows as typed.
 QLabel* addLabel(QWidget* parent, const QRect& rect, const QFont& font, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -69,14 +52,6 @@ QLabel* addLabel(QWidget* parent, const QRect& rect, const QFont& font, Qt::Alig
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     return label;
-}
-
-TImageButton* addFaceButton(QWidget* parent, const TDlgResources& resources, ButtonFace face,
-                            QPoint topLeft) {
-    auto* button = new TImageButton(parent);
-    button->setFaces(&resources.dlgs, FaceTableFor(face));
-    button->setGeometry(QRect(topLeft, QSize(kButtonSize, kButtonSize)));
-    return button;
 }
 
 }  // namespace
@@ -100,13 +75,14 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
       list_(borrowed != nullptr ? *borrowed : *ownStore_, ScoreScrambler),
       tongue_(tongue),
       mainWindow_(mainWindow) {
-    background_ = addPanel(this, resources, kLightGranite, QRect(QPoint(0, 0), kClientSize));
+    background_ = AddPanel(this, resources.dlgs, kMainPanelTile, QRect(QPoint(0, 0), kClientSize));
 
-    auto* titlePanel = addPanel(background_, resources, kDarkGranite, QRect(11, 12, 298, 33));
-    title_ = addLabel(titlePanel, QRect(12, 4, 273, 25), arialFont(19, true), Qt::AlignHCenter);
+    auto* titlePanel =
+        AddPanel(background_, resources.dlgs, kInnerPanelTile, QRect(11, 12, 298, 33));
+    title_ = addLabel(titlePanel, QRect(12, 4, 273, 25), DialogFont(19, true), Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("title"));
 
-    editBack_ = addPanel(background_, resources, kDarkGranite, QRect(11, 48, 298, 329));
+    editBack_ = AddPanel(background_, resources.dlgs, kInnerPanelTile, QRect(11, 48, 298, 329));
     editBack_->setObjectName(QStringLiteral("EditBack"));
     makeListLabels();
     // Made after the labels, so it lies over the name it edits.
@@ -114,25 +90,27 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setMaxLength(kNameMaxLength);
     edit1_->setFrame(false);
-    edit1_->setFont(arialFont(13, true));
+    edit1_->setFont(DialogFont(13, true));
     edit1_->setStyleSheet(
         QStringLiteral("QLineEdit { background: black; color: yellow; border: none; }"));
     edit1_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     edit1_->hide();
     edit1_->setText(QString::fromStdString(list_.PlayerName));
 
-    auto* p6 = addPanel(background_, resources, kDarkGranite, QRect(11, 380, 298, 29));
+    auto* p6 = AddPanel(background_, resources.dlgs, kInnerPanelTile, QRect(11, 380, 298, 29));
     p6->setObjectName(QStringLiteral("p6"));
     clearBox_ = new TSkinCheckBox(p6);
     clearBox_->setObjectName(QStringLiteral("ClearBox"));
     clearBox_->move(16, 7);
     // A plain label: clicking the text leaves the box as it is.
-    delcheck_ = addLabel(p6, QRect(40, 8, 245, 17), arialFont(13, false), Qt::AlignLeft);
+    delcheck_ = addLabel(p6, QRect(40, 8, 245, 17), DialogFont(13, false), Qt::AlignLeft);
     delcheck_->setObjectName(QStringLiteral("delcheck"));
 
-    cancelBtn_ = addFaceButton(background_, resources, ButtonFace::CancelBtn, QPoint(204, 416));
+    cancelBtn_ = AddFaceButton(background_, &resources.dlgs, FaceTableFor(ButtonFace::CancelBtn),
+                               QPoint(204, 416));
     cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
-    okBtn_ = addFaceButton(background_, resources, ButtonFace::OkBtn, QPoint(260, 416));
+    okBtn_ = AddFaceButton(background_, &resources.dlgs, FaceTableFor(ButtonFace::OkBtn),
+                           QPoint(260, 416));
     okBtn_->setObjectName(QStringLiteral("OkBtn"));
     // The buttons carry their hints, but this window does not show them.
     cancelBtn_->installEventFilter(this);
@@ -144,7 +122,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
 THighscoreDlg::~THighscoreDlg() = default;
 
 void THighscoreDlg::makeListLabels() {
-    const QFont font = arialFont(kListFontPixels, true);
+    const QFont font = DialogFont(kListFontPixels, true);
     for (const ListColumn& column : kListColumns) {
         for (int i = 0; i < HighscoreList::kRowCount; ++i) {
             const QRect bounds(column.left, kRowHeight * i + kFirstRowTop, column.width,

@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     // Message boxes carry the program's own name; there is no title of its own.
     QApplication::setApplicationName(plendor::PlendorApp::applicationTitle(argv[0]));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.plendor.Plendor");
 
     const QString programDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/";
     plendor::PlendorApp game(programDir, plendor::SettingsStore::defaultPath());

@@ -1,5 +1,6 @@
 // TAboutBox: the information box of the Info button, with the name, the version and a few words.
 #include "shell/taboutbox.h"
+#include "assets/tdlgresources.h"
 
 #include <QLabel>
 
@@ -14,7 +15,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow, const TDlgResources& resources, Progra
       column_(AddBrandColumn(background(), resources, 32)) {
     connect(column_.backButton, &TImageButton::clicked, this, &TAboutBox::accept);
 
-    TBackPanel* panel = AddPanel(background(), resources, kInnerPanelTile,
+    TBackPanel* panel = AddPanel(background(), resources.dlgs, kInnerPanelTile,
                                  QRect(kContentLeft, kContentTop, kContentWidth, kContentHeight));
     constexpr int kMargin = 22;
     constexpr int kWidth = kContentWidth - 2 * kMargin;

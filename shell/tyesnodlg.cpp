@@ -1,5 +1,6 @@
 // TYesNoDlg: the game's message box, a coded message answered with Yes (6) or No (7).
 #include "shell/tyesnodlg.h"
+#include "assets/tdlgresources.h"
 
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
@@ -36,7 +37,7 @@ const Message* findMessage(int32_t code) {
 
 TYesNoDlg::TYesNoDlg(QWidget* mainWindow, const TDlgResources& resources, ProgramValues& values)
     : TShellDialog(mainWindow, resources, kClientSize), values_(values) {
-    pan_ = AddPanel(background(), resources, kInnerPanelTile, QRect(11, 12, 298, 77));
+    pan_ = AddPanel(background(), resources.dlgs, kInnerPanelTile, QRect(11, 12, 298, 77));
     txt_ = new TSimpleLabel(pan_);
     txt_->setFont(DialogFont(16, true));
     txt_->setFontColor(Qt::white);

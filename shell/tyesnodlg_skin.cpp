@@ -13,8 +13,6 @@ namespace plendor {
 
 namespace {
 
-constexpr int kButtonSize = 50;
-
 const TBitmapList* faceList(const TDlgResources& resources, ButtonFace face) {
     switch (FaceListOf(face)) {
         case ListId::dlgs:
@@ -43,14 +41,6 @@ QChar typedChar(const QKeyEvent& event) {
 
 }  // namespace
 
-QFont DialogFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 bool IsConfirmKey(QChar key) {
     switch (key.unicode()) {
         case 13:
@@ -64,19 +54,9 @@ bool IsConfirmKey(QChar key) {
     }
 }
 
-TBackPanel* AddPanel(QWidget* parent, const TDlgResources& resources, int tile, const QRect& rect) {
-    auto* panel = new TBackPanel(parent);
-    panel->setPicture(&resources.dlgs, tile);
-    panel->setGeometry(rect);
-    return panel;
-}
-
 TImageButton* AddFaceButton(QWidget* parent, const TDlgResources& resources, ButtonFace face,
                             QPoint topLeft) {
-    auto* button = new TImageButton(parent);
-    button->setFaces(faceList(resources, face), FaceTableFor(face));
-    button->setGeometry(QRect(topLeft, QSize(kButtonSize, kButtonSize)));
-    return button;
+    return AddFaceButton(parent, faceList(resources, face), FaceTableFor(face), topLeft);
 }
 
 QLabel* AddTextLabel(QWidget* parent, const QRect& rect, int pixels, bool bold,
@@ -93,7 +73,7 @@ QLabel* AddTextLabel(QWidget* parent, const QRect& rect, int pixels, bool bold,
 
 TShellDialog::TShellDialog(QWidget* mainWindow, const TDlgResources& resources, QSize clientSize)
     : TSkinDialog(nullptr, clientSize), mainWindow_(mainWindow) {
-    background_ = AddPanel(this, resources, kMainPanelTile, QRect(QPoint(0, 0), clientSize));
+    background_ = AddPanel(this, resources.dlgs, kMainPanelTile, QRect(QPoint(0, 0), clientSize));
 }
 
 void TShellDialog::PlaceOverMain(bool evenWhenHidden) {

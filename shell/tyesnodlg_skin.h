@@ -7,6 +7,7 @@
 
 #include "assets/facetables.h"
 #include "platform/skindialog.h"
+#include "widgets/dialogparts.h"
 
 class QLabel;
 
@@ -16,24 +17,12 @@ class TBackPanel;
 class TDlgResources;
 class TImageButton;
 
-// Items of `dlgs` that every dialog uses.
-inline constexpr int kMainPanelTile = 1;   // light granite: the dialog's own background
-inline constexpr int kInnerPanelTile = 2;  // dark granite: the framed panels on it
-inline constexpr int kEmblemPicture = 3;   // the cartoon face of the options and language dialogs
-
 // Modal results of the message dialog, as the window system numbers them.
 inline constexpr int kModalYes = 6;
 inline constexpr int kModalNo = 7;
 
-// "Arial" at a pixel size; the system substitutes its nearest sans-serif face when Arial is
-// missing.
-QFont DialogFont(int pixels, bool bold);
-
 // Enter, "J", "j", "Y" and "y": the keys that answer Yes or close a box as its tick button does.
 bool IsConfirmKey(QChar key);
-
-// A framed panel tiled with item `tile` of `dlgs`.
-TBackPanel* AddPanel(QWidget* parent, const TDlgResources& resources, int tile, const QRect& rect);
 
 // A 50 x 50 image button with the faces of `face`, taken from the list that table names.
 TImageButton* AddFaceButton(QWidget* parent, const TDlgResources& resources, ButtonFace face,

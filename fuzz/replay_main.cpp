@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         std::vector<std::filesystem::path> files;
         if (std::filesystem::is_directory(argv[a])) {
             for (const auto& entry : std::filesystem::directory_iterator(argv[a])) {
-                if (entry.is_regular_file()) files.push_back(entry.path());
+                if (entry.is_regular_file())
+                    files.push_back(entry.path());
             }
         } else {
             files.emplace_back(argv[a]);

@@ -109,6 +109,28 @@ void SettingsStore::writeString(std::string_view section, std::string_view name,
     });
 }
 
+void SettingsStore::writeStrings(std::string_view section,
+                                 const std::vector<std::pair<std::string, std::string>>& values) {
+    if (values.empty()) {
+        return;
+    }
+    if (!IsValidSectionName(section)) {
+        throw SettingsError("Erzeugung von Schlüssel " + std::string(section) + " misslungen");
+    }
+    std::vector<std::pair<std::string_view, std::string>> stored;
+    for (const auto& [name, value] : values) {
+        if (!IsValidValueName(name))
+            ThrowSetError(name);
+        stored.emplace_back(name, EncodeSettingsValue(value));
+    }
+    update(values.front().first, true, [&](SettingsDocument& doc) {
+        for (const auto& [name, value] : stored) {
+            doc.set(section, name, value);
+        }
+        return true;
+    });
+}
+
 void SettingsStore::deleteValue(std::string_view section, std::string_view name) {
     if (!IsValidSectionName(section) || !IsValidValueName(name))
         return;  // cannot be stored

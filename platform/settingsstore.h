@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QSaveFile;
 
@@ -50,6 +52,9 @@ public:
     void writeBool(std::string_view section, std::string_view name, bool value);
     void writeInteger(std::string_view section, std::string_view name, int32_t value);
     void writeString(std::string_view section, std::string_view name, std::string_view value);
+    // Several strings of one section in one write: all of them reach the file, or none does.
+    void writeStrings(std::string_view section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
 
     // Removes a value; a missing one is no error, and the section is not created.
     void deleteValue(std::string_view section, std::string_view name);

@@ -53,11 +53,13 @@ void HighscoreList::ClearList() {
 }
 
 void HighscoreList::SaveList() {
-    store_.writeString(kPlayerValue, PlayerName);
+    // One write for the name and all rows, so a failure cannot leave half a list behind.
+    std::vector<std::pair<std::string, std::string>> values{{kPlayerValue, PlayerName}};
     for (int i = 0; i < kRowCount; ++i) {
-        store_.writeString(rowValueName(i),
-                           scrambler_.Encode(formatHighscoreRow({EntryNames[i], EntryScores[i]})));
+        values.emplace_back(rowValueName(i),
+                            scrambler_.Encode(formatHighscoreRow({EntryNames[i], EntryScores[i]})));
     }
+    store_.writeStrings(values);
 }
 
 bool HighscoreList::prepareShowing(int32_t score, bool viewOnly) {

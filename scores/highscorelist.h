@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scores/highscorerow.h"
 #include "scores/tchiffre.h"
@@ -15,7 +17,8 @@ namespace plendor {
 struct HighscoreStore {
     virtual ~HighscoreStore() = default;
     virtual std::string readString(const std::string& name, const std::string& def) = 0;
-    virtual void writeString(const std::string& name, const std::string& value) = 0;
+    // Writes all the values at once: either every one of them is stored or, on failure, none.
+    virtual void writeStrings(const std::vector<std::pair<std::string, std::string>>& values) = 0;
 };
 
 // The list state the high-score dialog holds, and the steps of its showing and its OK button.

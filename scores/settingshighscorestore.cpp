@@ -9,8 +9,9 @@ std::string SettingsHighscoreStore::readString(const std::string& name, const st
     return settings_.readString(kCommonSection, name, def);
 }
 
-void SettingsHighscoreStore::writeString(const std::string& name, const std::string& value) {
-    settings_.writeString(kCommonSection, name, value);
+void SettingsHighscoreStore::writeStrings(
+    const std::vector<std::pair<std::string, std::string>>& values) {
+    settings_.writeStrings(kCommonSection, values);
 }
 
 }  // namespace plendor

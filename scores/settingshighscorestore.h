@@ -13,7 +13,7 @@ public:
     explicit SettingsHighscoreStore(SettingsStore& settings) : settings_(settings) {}
 
     std::string readString(const std::string& name, const std::string& def) override;
-    void writeString(const std::string& name, const std::string& value) override;
+    void writeStrings(const std::vector<std::pair<std::string, std::string>>& values) override;
 
 private:
     SettingsStore& settings_;

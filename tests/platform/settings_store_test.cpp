@@ -242,6 +242,25 @@ TEST_F(SettingsStoreTest, AnInterruptedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(fileText(), "[common]\ntongue=0\n");
 }
 
+TEST_F(SettingsStoreTest, SeveralStringsAreWrittenTogetherOrNotAtAll) {
+    putFile("[common]\nhsa0=old\nplayer=Ann\n");
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"player", "Bob, the 2nd"}, {"hsa0", " 512,A "}, {"hsa1", ""}};
+    FailingCommitStore failing(path());
+    EXPECT_THROW(failing.writeStrings("common", values), SettingsError);
+    EXPECT_EQ(fileText(), "[common]\nhsa0=old\nplayer=Ann\n");
+
+    SettingsStore store(path());
+    store.writeStrings("common", values);
+    EXPECT_EQ(store.readString("common", "player", "-"), "Bob, the 2nd");
+    EXPECT_EQ(store.readString("common", "hsa0", "-"), " 512,A ");
+    EXPECT_EQ(store.readString("common", "hsa1", "-"), "");
+
+    // A name the file cannot hold refuses the whole batch before anything is written.
+    EXPECT_THROW(store.writeStrings("common", {{"hsa2", "x"}, {"bad=name", "y"}}), SettingsError);
+    EXPECT_EQ(store.readString("common", "hsa2", "-"), "-");
+}
+
 TEST_F(SettingsStoreTest, AProcessKilledWhileWritingNeverLeavesAPartialFile) {
     const std::string filler(20000, 'x');
     SettingsStore store(path());

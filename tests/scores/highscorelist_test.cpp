@@ -16,13 +16,17 @@ public:
         const auto it = values.find(name);
         return it == values.end() ? def : it->second;
     }
-    void writeString(const std::string& name, const std::string& value) override {
-        values[name] = value;
-        ++writes;
+    void writeStrings(const std::vector<std::pair<std::string, std::string>>& written) override {
+        for (const auto& [name, value] : written) {
+            values[name] = value;
+        }
+        writes += static_cast<int>(written.size());
+        ++batches;
     }
 
     std::map<std::string, std::string> values;
-    int writes = 0;
+    int writes = 0;   // values written
+    int batches = 0;  // calls of writeStrings
 };
 
 class HighscoreListTest : public ::testing::Test {
@@ -157,6 +161,7 @@ TEST_F(HighscoreListTest, SaveWritesEveryRowScrambledAndThePlayerPlain) {
     list.confirm(false, "Mr. Brain");
 
     EXPECT_EQ(store.writes, 16);
+    EXPECT_EQ(store.batches, 1);
     EXPECT_EQ(store.values.size(), 16u);
     EXPECT_EQ(store.values.at("player"), "Mr. Brain");
     EXPECT_EQ(store.values.at("hsa0"), "GPd,VV. 6vZmI");  // "512,Mr. Brain", reference encoding

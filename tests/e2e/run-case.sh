@@ -1,0 +1,10 @@
+#!/bin/sh
+# Runs one end-to-end case on an X server of its own.
+# Usage: run-case.sh FIRST_SERVER_NUMBER DRIVER CASE GAME WORK_DIR ARTIFACT_DIR
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is not installed (scripts/deps test installs it): end-to-end case skipped"
+    exit 77
+fi
+server=$1
+shift
+exec xvfb-run -n "$server" -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"

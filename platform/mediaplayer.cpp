@@ -177,7 +177,10 @@ MediaError TMediaPlayer::open() {
     if (auto damaged = checkMidiFile(fileName_)) {
         return damaged;
     }
-    return load();
+    // The synthesiser and its soundfont load at the first play: a game that starts with its music
+    // off never pays for them, and one with music on shows its window sooner.
+    opened_ = true;
+    return std::nullopt;
 }
 
 MediaError TMediaPlayer::load() {
@@ -191,8 +194,13 @@ MediaError TMediaPlayer::load() {
 }
 
 MediaError TMediaPlayer::play() {
-    if (music_ == nullptr) {
+    if (!opened_) {
         return "No music file is open.";
+    }
+    if (music_ == nullptr) {
+        if (auto failed = load()) {
+            return failed;
+        }
     }
     if (started_ && Mix_PlayingMusic()) {
         if (Mix_PausedMusic()) {
@@ -226,6 +234,7 @@ void TMediaPlayer::close() {
         Mix_FreeMusic(music_);  // halts it first when it is the piece that sounds
         music_ = nullptr;
     }
+    opened_ = false;
     started_ = false;
 }
 

@@ -53,6 +53,7 @@ private:
     std::string soundFont_;
     std::string fileName_;
     Mix_Music* music_ = nullptr;
+    bool opened_ = false;  // open() found the file playable; it is loaded at the first play
     // Once a piece has been started, the mixer's music stream is ours; FluidSynth cannot seek, so
     // a piece that has ended is loaded again before it is replayed.
     bool started_ = false;

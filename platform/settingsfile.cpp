@@ -220,8 +220,10 @@ void SettingsDocument::set(std::string_view section, std::string_view name,
     }
     if (!lines_.empty() && !Trimmed(lines_.back().text).empty())
         lines_.push_back(Line{});
-    lines_.push_back(
-        Line{Line::Kind::Section, "[" + std::string(section) + "]", std::string(section), {}});
+    // Appended piece by piece: GCC 12 warns falsely about "[" + std::string at -O3.
+    std::string header = "[";
+    header.append(section).append("]");
+    lines_.push_back(Line{Line::Kind::Section, std::move(header), std::string(section), {}});
     lines_.push_back(std::move(entry));
 }
 

@@ -7,4 +7,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 server=$1
 shift
-exec xvfb-run -n "$server" -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+# No reset when the last client leaves: the driver's short xdotool calls come and go, and a
+# client that connects while the server resets is refused.
+exec xvfb-run -n "$server" -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$@"

@@ -69,7 +69,7 @@ void dragMovesSticks(CaseContext& c) {
     const std::optional<PlannedMove> occupied = planMove(moved, MoveKind::Occupied);
     const std::optional<PlannedMove> splits = planMove(moved, MoveKind::Splits);
     check(occupied && splits, "no refused move to try on the board" + boardText(moved));
-    const QRect client = mainClient(f.game);
+    const QRect client = f.game.mainWindow().rect;
     const struct {
         const char* what;
         StickPlace from;

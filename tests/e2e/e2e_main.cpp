@@ -131,10 +131,6 @@ void waitForBoardEqual(CaseContext& c, const FieldView& field, const Board& expe
                      boardText(now));
 }
 
-QRect mainClient(GameRun& game) {
-    return game.mainWindow().rect;
-}
-
 }  // namespace plendor::e2e
 
 int main(int argc, char** argv) {

@@ -45,8 +45,6 @@ Board waitForBoard(CaseContext& c, const FieldView& field);
 // Waits until the board on screen equals the expected one.
 void waitForBoardEqual(CaseContext& c, const FieldView& field, const Board& expected,
                        const QString& what);
-// The client area of the main window.
-QRect mainClient(GameRun& game);
 
 struct CaseEntry {
     QString name;

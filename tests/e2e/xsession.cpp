@@ -163,18 +163,6 @@ void XSession::click(QPoint p) const {
     runTool("xdotool", {"mousemove", point(p.x()), point(p.y()), "click", "1"});
 }
 
-void XSession::drag(QPoint from, QPoint to, int steps) const {
-    press(from);
-    QStringList args;
-    for (int k = 1; k <= steps; ++k) {
-        const QPoint p = from + (to - from) * k / steps;
-        args << "mousemove" << point(p.x()) << point(p.y()) << "sleep"
-             << "0.03";
-    }
-    runTool("xdotool", args);
-    release(to);
-}
-
 void XSession::key(const XWindow& window, const QString& keyName) const {
     runTool("xdotool", {"windowfocus", "--sync", window.id, "key", keyName});
 }

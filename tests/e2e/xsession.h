@@ -54,8 +54,6 @@ public:
     void press(QPoint p) const;
     void release(QPoint p) const;
     void click(QPoint p) const;
-    // Drags from one point to another in small steps, so the window sees every place passed.
-    void drag(QPoint from, QPoint to, int steps = 8) const;
     void key(const XWindow& window, const QString& keyName) const;
     void moveWindow(const XWindow& window, QPoint topLeft) const;
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QToolTip>
 
 #include "assets/imagelists.h"
 #include "assets/tdlgresources.h"
@@ -56,6 +57,11 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile)
     help_ = std::make_unique<THookHelpSystem>(programDir + "plen.chm");
     // A missing font file is no error: the title is then drawn in a substitute font.
     QFontDatabase::addApplicationFont(programDir + "plen.ttf");
+    // The buttons' hints: Arial at 13 pixels, in the system's tool-tip colours.
+    QFont hintFont(QStringLiteral("Arial"));
+    hintFont.setStyleHint(QFont::SansSerif);
+    hintFont.setPixelSize(13);
+    QToolTip::setFont(hintFont);
 
     EffectServices services{[this](int32_t n) { effects_->PlayEffect(n); },
                             [](int32_t ms) { BusyDelay(ms); }};

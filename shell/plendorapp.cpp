@@ -19,6 +19,7 @@
 #include "platform/tickcounter.h"
 #include "scores/tchiffre.h"
 #include "scores/thighscoredlg.h"
+#include "widgets/dialogparts.h"
 #include "shell/taboutbox.h"
 #include "shell/toptiondlg.h"
 #include "shell/ttonguedlg.h"
@@ -58,10 +59,7 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile)
     // A missing font file is no error: the title is then drawn in a substitute font.
     QFontDatabase::addApplicationFont(programDir + "plen.ttf");
     // The buttons' hints: Arial at 13 pixels, in the system's tool-tip colours.
-    QFont hintFont(QStringLiteral("Arial"));
-    hintFont.setStyleHint(QFont::SansSerif);
-    hintFont.setPixelSize(13);
-    QToolTip::setFont(hintFont);
+    QToolTip::setFont(DialogFont(13, false));
 
     EffectServices services{[this](int32_t n) { effects_->PlayEffect(n); },
                             [](int32_t ms) { BusyDelay(ms); }};

@@ -114,7 +114,10 @@ bool IsValidValueName(std::string_view name) {
 }
 
 std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
+    // Byte order marks of some editors, also repeated: the file is written back without them, so
+    // a mark that survived here would become the first and vanish at the next reading, renaming
+    // the value of the first line.
+    while (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     if (!IsUtf8(bytes) || bytes.find('\0') != std::string_view::npos)
         return std::nullopt;

@@ -8,6 +8,21 @@
 namespace plendor {
 namespace {
 
+TEST(SettingsDocumentTest, RepeatedByteOrderMarksAreAllDropped) {
+    // Written back without the marks, the text must read the same as before.
+    const auto doc = SettingsDocument::parse(
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "c=1\n");
+    ASSERT_TRUE(doc.has_value());
+    const auto again = SettingsDocument::parse(doc->text());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->text(), doc->text());
+
+    const auto marked = SettingsDocument::parse("\xEF\xBB\xBF\xEF\xBB\xBF[common]\nsound=0\n");
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_EQ(marked->find("common", "sound"), "0");
+}
+
 TEST(SettingsDocumentTest, TellsDamagedTextFromHandEditedText) {
     struct Case {
         std::string text;

@@ -15,7 +15,6 @@ struct ProgramValues {
     int32_t Tongue = kTongueUnset;
     bool SoundOn = true;
     bool MusicOn = true;
-    bool RabbitMode = true;
     bool MusicFound = false;
 
     bool german() const { return Tongue == kTongueGerman; }

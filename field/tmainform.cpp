@@ -162,9 +162,8 @@ void Tmainform::FormCreate() {
         [&] { values_.Tongue = ini_.readInteger(kCommonSection, "tongue", kTongueUnset); });
     reportingErrors([&] { values_.SoundOn = ini_.readBool(kCommonSection, "sound", true); });
     reportingErrors([&] { values_.MusicOn = ini_.readBool(kCommonSection, "music", true); });
-    reportingErrors([&] { values_.RabbitMode = ini_.readBool(kCommonSection, "rabbit", true); });
-    game_.RabbitMode = values_.RabbitMode;
-    buttons_[RabbitBtn]->setPressed(values_.RabbitMode);
+    reportingErrors([&] { game_.RabbitMode = ini_.readBool(kCommonSection, "rabbit", true); });
+    buttons_[RabbitBtn]->setPressed(game_.RabbitMode);
 
     ComputeLayout();
     game_.DealGame();
@@ -254,7 +253,7 @@ void Tmainform::Activate() {
     Paint();
     timer_.start();
     host_.SetHighscoreDirection(1);
-    host_.SetHighscoreList(values_.RabbitMode ? "hsb" : "hsa");
+    host_.SetHighscoreList(game_.RabbitMode ? "hsb" : "hsa");
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
@@ -294,11 +293,10 @@ bool Tmainform::CloseQuery() {
 void Tmainform::CloseForm() {
     timer_.stop();
     host_.QuitHelp();
-    values_.RabbitMode = game_.RabbitMode;
     reportingErrors([&] {
         ini_.writeBool(kCommonSection, "sound", values_.SoundOn);
         ini_.writeBool(kCommonSection, "music", values_.MusicOn);
-        ini_.writeBool(kCommonSection, "rabbit", values_.RabbitMode);
+        ini_.writeBool(kCommonSection, "rabbit", game_.RabbitMode);
         ini_.writeInteger(kCommonSection, "tongue", values_.Tongue);
     });
 }

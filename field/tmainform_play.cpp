@@ -74,13 +74,11 @@ void Tmainform::EnterHighScore(int32_t score) {
 }
 
 void Tmainform::SetINIString(const std::string& listName) {
-    values_.RabbitMode = game_.RabbitMode;
     host_.SetHighscoreList(listName);
 }
 
 void Tmainform::RefreshToolBar() {
     tool_->update();
-    DrawScore();
 }
 
 void Tmainform::RefreshWindow() {

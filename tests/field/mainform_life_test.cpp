@@ -32,7 +32,7 @@ private slots:
         f->open();
         QCOMPARE(f->host.log, (QStringList{"language", "direction 1", "list hsb"}));
         QCOMPARE(form().ScoreLabel()->text(), "Punkte:");
-        QVERIFY(f->values.SoundOn && f->values.MusicOn && f->values.RabbitMode);
+        QVERIFY(f->values.SoundOn && f->values.MusicOn && game().RabbitMode);
         QVERIFY(rabbitBtn()->Pressed());
 
         // Later activations do nothing.
@@ -136,7 +136,6 @@ private slots:
         click(Tmainform::RabbitBtn);
         QCOMPARE(f->host.log, requests);
         QCOMPARE(game().RabbitMode, !switches);
-        QCOMPARE(f->values.RabbitMode, !switches);
         QCOMPARE(rabbitBtn()->Pressed(), game().RabbitMode);
         if (switches) {
             QCOMPARE(game().GameState, gsReady);

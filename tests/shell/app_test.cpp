@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(app().mainform().button(Tmainform::OptionBtn)->toolTip(),
                  "Ich möchte die Einstellungen ändern.");
         // Fresh settings: sound, music and the rabbit rules are on.
-        QVERIFY(app().values().SoundOn && app().values().MusicOn && app().values().RabbitMode);
+        QVERIFY(app().values().SoundOn && app().values().MusicOn &&
+                app().mainform().game().RabbitMode);
         QVERIFY(!app().values().MusicFound);
         closeAndEnd();
         QCOMPARE(stored("tongue"), "1");

@@ -1,6 +1,8 @@
 // Tests of THookHelpSystem and THelpWindow: topics, messages, window handling, diagnostic log.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
@@ -54,6 +56,69 @@ QStringList logLines(const QString& fileName) {
     }
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
+
+// Sets an environment variable for one test; an empty value unsets it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        set(value.toUtf8());
+    }
+    ~ScopedEnv() { set(had_ ? old_ : QByteArray()); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void set(const QByteArray& value) {
+        if (value.isEmpty()) {
+            qunsetenv(name_);
+        } else {
+            qputenv(name_, value);
+        }
+    }
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// An installed game: a program folder where the log cannot go, a home and a state folder of the
+// player's own, and a temporary folder and a program folder that every user can write, each
+// holding a file of the log's name that is somebody else's.
+struct Elsewhere {
+    QTemporaryDir place, home, state, temp;
+    ScopedEnv homeVar{"HOME", home.path()};
+    ScopedEnv tempVar{"TMPDIR", temp.path()};
+    std::unique_ptr<ScopedEnv> stateVar;
+    QStringList planted;
+
+    Elsewhere() {
+        QFile blocker(place.filePath("plendor-binary"));
+        blocker.open(QIODevice::WriteOnly);
+        QDir(place.path()).mkdir("shared");
+        QFile::setPermissions(place.filePath("shared"), QFileDevice::Permissions(0x7777));
+        plant(temp.filePath("HHDebug.txt"));
+        plant(place.filePath("shared/HHDebug.txt"));
+    }
+    void setStateHome(const QString& path) {
+        stateVar = std::make_unique<ScopedEnv>("XDG_STATE_HOME", path);
+    }
+    QString programFolder(const QString& name) const { return place.filePath(name); }
+    void plant(const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("somebody else's file\n");
+        planted << path;
+    }
+    bool sharedFilesUntouched() const {
+        for (const QString& path : planted) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != "somebody else's file\n") {
+                return false;
+            }
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -342,37 +407,71 @@ private slots:
         QVERIFY(!QFile::exists(log));
     }
 
-    // Where no file can be made in the program's folder, the log goes to the temporary folder.
-    void logFallsBackToTheTemporaryFolder_data() {
+    // Where the program's folder cannot hold the log, or other users could write there, the log
+    // goes to the player's own state folder; the shared temporary folder is never used.
+    void logFallsBackToTheStateFolder_data() {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("folder is a file") << "plendor-binary";
-        QTest::newRow("folder is missing") << "gone/away";
+        QTest::addColumn<bool>("stateHomeSet");
+        QTest::newRow("folder is a file") << "plendor-binary" << true;
+        QTest::newRow("folder is missing") << "gone/away" << true;
+        QTest::newRow("folder others can write") << "shared" << true;
+        QTest::newRow("no XDG_STATE_HOME") << "gone/away" << false;
     }
-    void logFallsBackToTheTemporaryFolder() {
+    void logFallsBackToTheStateFolder() {
         QFETCH(QString, folder);
-        QTemporaryDir place;
-        QTemporaryDir temp;
-        QFile blocker(place.filePath("plendor-binary"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QByteArray oldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toUtf8());
-        const QString helpFile = place.filePath(folder) + "/plen.chm";
+        QFETCH(bool, stateHomeSet);
+        Elsewhere elsewhere;
+        elsewhere.setStateHome(stateHomeSet ? elsewhere.state.path() : QString());
+        const QString helpFile = elsewhere.programFolder(folder) + "/plen.chm";
+        const QString log =
+            stateHomeSet ? elsewhere.state.filePath("Morvane/Plendor/HHDebug.txt")
+                         : elsewhere.home.filePath(".local/state/Morvane/Plendor/HHDebug.txt");
         {
             THookHelpSystem help(helpFile, {"plendor", "-debug"});
-            QCOMPARE(help.log().fileName(), temp.filePath("HHDebug.txt"));
+            QCOMPARE(help.log().fileName(), log);
             help.ShowContext(2);
         }
-        if (oldTemp.isEmpty()) {
-            qunsetenv("TMPDIR");
-        } else {
-            qputenv("TMPDIR", oldTemp);
-        }
-        const QStringList lines = logLines(temp.filePath("HHDebug.txt"));
+        const QStringList lines = logLines(log);
         QVERIFY(lines.size() > 5);
         QVERIFY(lines.last().endsWith("THookHelpSystem.Destroy") ||
                 lines.last().endsWith("help window closed"));
         QVERIFY(lines.join('\n').contains("THookHelpSystem.Create(\"" + helpFile + "\")"));
+        // Only the player can write to the folder the game made.
+        const QFileDevice::Permissions others = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        QVERIFY(!(QFileInfo(QFileInfo(log).path()).permissions() & others));
+        QVERIFY(elsewhere.sharedFilesUntouched());
+    }
+
+    // A file of the log's name in a folder that other users can write may belong to anyone: it
+    // is neither removed nor written, with or without diagnostics, and without diagnostics no
+    // folder is made.
+    void sharedFoldersAreLeftAlone_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("sharedStateFolder");
+        QTest::newRow("plain start") << kNoDebug << false;
+        QTest::newRow("plain start, shared state folder") << kNoDebug << true;
+        QTest::newRow("diagnostics, shared state folder")
+            << QStringList{"plendor", "-debug"} << true;
+    }
+    void sharedFoldersAreLeftAlone() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, sharedStateFolder);
+        Elsewhere elsewhere;
+        elsewhere.setStateHome(elsewhere.state.path());
+        const QString stateFolder = elsewhere.state.filePath("Morvane/Plendor");
+        if (sharedStateFolder) {
+            QVERIFY(QDir().mkpath(stateFolder));
+            QVERIFY(QFile::setPermissions(stateFolder, QFileDevice::Permissions(0x7777)));
+            elsewhere.plant(stateFolder + "/HHDebug.txt");
+        }
+        {
+            THookHelpSystem help(elsewhere.programFolder("shared") + "/plen.chm", arguments);
+            QCOMPARE(help.log().enabled(), arguments.size() > 1);
+            QCOMPARE(help.log().fileName(), QString());
+            help.ShowContext(1);
+        }
+        QVERIFY(elsewhere.sharedFilesUntouched());
+        QCOMPARE(QFileInfo::exists(stateFolder), sharedStateFolder);
     }
 };
 

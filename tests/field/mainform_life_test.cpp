@@ -73,8 +73,24 @@ private slots:
         QCOMPARE(f->digitArea(), f->expectedDigitArea("0"));
     }
 
+    // The timer runs from the creation step: on a first start the music begins while the
+    // language question is still open, and the waiting game is not charged.
+    void timerTicksFromCreation() {
+        bool runningAtQuestion = false;
+        bool tickedDuringQuestion = false;
+        f->host.onAskLanguage = [&] {
+            runningAtQuestion = form().Timer().isActive();
+            tickedDuringQuestion = QTest::qWaitFor([&] { return f->host.musicTicks > 0; });
+        };
+        f->open();
+        QVERIFY(runningAtQuestion);
+        QVERIFY(tickedDuringQuestion);
+        QCOMPARE(game().Score, 0);
+    }
+
     void timerChargesOnlyWhilePlaying() {
         f->open();
+        f->host.musicTicks = 0;  // ticks of the start-up do not count here
         form().Timer1Timer();
         QCOMPARE(game().Score, 0);
         game().GameState = gsPlaying;

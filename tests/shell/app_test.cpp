@@ -73,8 +73,8 @@ class AppTest : public QObject {
     void start() {
         launch();
         QVERIFY(QTest::qWaitForWindowExposed(&app().mainform()));
-        // The first activation starts the timer and then names the high-score list.
-        QTRY_VERIFY(app().mainform().Timer().isActive());
+        // The first activation ends by telling the high-score list its ranking direction.
+        QTRY_COMPARE(app().highscores().list().Direction, 1);
     }
     // Exit answered Yes, then the program ends.
     void closeAndEnd() {

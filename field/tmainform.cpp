@@ -274,16 +274,6 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void Tmainform::EndSession() {
-    if (closing_) {
-        return;
-    }
-    closing_ = true;
-    CloseForm();
-    close();
-    emit closed();
-}
-
 bool Tmainform::CloseQuery() {
     const bool allowed = host_.Ask(3) == kAnswerYes;
     RefreshToolBar();

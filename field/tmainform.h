@@ -45,9 +45,6 @@ public:
     void FormCreate();
     // Sets the hints and the score caption in the current language and redraws the score.
     void ApplyLanguage();
-    // The session ends and the player has already agreed to quit: the close step runs and the
-    // window closes without asking again.
-    void EndSession();
 
     PlendorGame& game() { return game_; }
     const FieldLayout& layout() const { return layout_; }

@@ -19,11 +19,11 @@
 #include "platform/tickcounter.h"
 #include "scores/tchiffre.h"
 #include "scores/thighscoredlg.h"
-#include "widgets/dialogparts.h"
 #include "shell/taboutbox.h"
 #include "shell/toptiondlg.h"
 #include "shell/ttonguedlg.h"
 #include "shell/tyesnodlg.h"
+#include "widgets/dialogparts.h"
 
 namespace plendor {
 
@@ -159,15 +159,13 @@ void PlendorApp::commitData(QSessionManager& manager) {
     if (!manager.allowsInteraction()) {
         return;
     }
-    const bool yes = Ask(3) == 6;
+    // The window's own close, as the Exit button asks for it: one question, the window back in
+    // its normal state, and after Yes the close step writes this run's settings.
+    const bool allowed = mainform_->close();
     manager.release();
-    if (!yes) {
+    if (!allowed) {
         manager.cancel();
-        return;
     }
-    // The session ends without the window's own close: keep this run's settings all the same,
-    // without a second question.
-    reportingErrors([this] { mainform_->EndSession(); });
 }
 
 }  // namespace plendor

@@ -68,7 +68,7 @@ private:
     void QuitHelp() override;
     void ReportError(const std::string& message) override;
 
-    // Logging off or shutting down: the close question, and the settings written after Yes.
+    // Logging off or shutting down: the main window's close, which asks first; No refuses.
     void commitData(QSessionManager& manager);
     void discoverMusic();
 

@@ -236,19 +236,48 @@ private slots:
         QVERIFY(!rabbitBtn()->Pressed());
     }
 
-    // Logging off after the player agreed: the settings are written, no second question.
-    void endOfSessionClosesWithoutAsking() {
+    // Logging off closes the window as the Exit button does: one question, and a minimised or
+    // maximised window back in its normal state first, so the next start opens normally. Yes
+    // writes the settings and closes; No refuses the log-off and the game goes on.
+    void closeFromAnyStateAsksOnce_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("state");
+        QTest::newRow("yes, minimised") << int(kAnswerYes) << int(Qt::WindowMinimized);
+        QTest::newRow("yes, maximised") << int(kAnswerYes) << int(Qt::WindowMaximized);
+        QTest::newRow("yes, normal") << int(kAnswerYes) << int(Qt::WindowNoState);
+        QTest::newRow("no, minimised") << int(kAnswerNo) << int(Qt::WindowMinimized);
+    }
+    void closeFromAnyStateAsksOnce() {
+        QFETCH(int, answer);
+        QFETCH(int, state);
         f->open();
+        const QRect placed(50, 40, 680, 500);
+        form().setGeometry(placed);
+        QTRY_COMPARE(form().geometry(), placed);
+        form().setWindowState(Qt::WindowState(state));
+        QTRY_COMPARE(int(form().windowState()), state);
         f->values.Tongue = 0;
         QSignalSpy closed(&form(), &Tmainform::closed);
         f->host.log.clear();
-        form().EndSession();
-        form().EndSession();
-        QCOMPARE(f->host.log, QStringList{"quit help"});
+        f->host.answers = {answer};
+        QCOMPARE(form().close(), answer == kAnswerYes);
+        QCOMPARE(form().windowState(), Qt::WindowNoState);
+        if (answer == kAnswerNo) {
+            QCOMPARE(f->host.log, QStringList{"ask 3"});
+            QVERIFY(form().isVisible());
+            QCOMPARE(closed.count(), 0);
+            QVERIFY(f->storedNames().isEmpty());
+            return;
+        }
+        // A second request of the ending session asks nothing more.
+        QVERIFY(form().close());
+        QCOMPARE(f->host.log, (QStringList{"ask 3", "quit help"}));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!form().isVisible());
         QCOMPARE(f->storedNames(), (QStringList{"sound", "music", "rabbit", "tongue"}));
         QCOMPARE(f->ini->readString(kCommonSection, "tongue", ""), "0");
+        f->form.reset();
+        QCOMPARE(f->ini->readString(kCommonSection, "MainForm", ""), "200,0,1,50,40,730,540");
     }
 
     void closingMaximisedKeepsTheNormalPlacement() {

@@ -10,6 +10,7 @@
 #include "assets/tdlgresources.h"
 #include "field/mainformtexts.h"
 #include "field/playfield.h"
+#include "platform/openingeffect.h"
 #include "platform/placement.h"
 #include "platform/settingsstore.h"
 #include "widgets/tgraphiclabel.h"
@@ -228,6 +229,7 @@ void Tmainform::showEvent(QShowEvent* event) {
     if (!placementRestored_) {
         placementRestored_ = true;
         restorePlacement();
+        OpeningEffect::Play(*this);
         // Without a window manager the window is never activated; the first activation's step
         // must run all the same once the window is up.
         QTimer::singleShot(0, this, [this] {

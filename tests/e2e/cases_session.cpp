@@ -1,4 +1,4 @@
-// Cases of the program's life: the language question, the close question, settings and placement.
+// Cases of the program's life: language and close questions, settings, placement, opening effect.
 #include <QDir>
 #include <QSet>
 
@@ -54,15 +54,19 @@ void firstStartAsksLanguage(CaseContext& c) {
           "the first start asked no language question");
     check(dialog->rect.topLeft() == centredOn(screen, kLanguageDialogWidth, kLanguageDialogHeight),
           "the language question is not centred on the screen");
-    // A painted dialog shows its textures and pictures, not one flat colour.
-    const QImage shot = c.x.screenshot().copy(dialog->rect);
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3) {
-        for (int x = 0; x < shot.width(); x += 3) {
-            colours.insert(shot.pixel(x, y));
+    // A painted dialog shows its textures and pictures, not one flat colour. The music's first
+    // piece may be loading meanwhile, so the picture may come a moment after the window.
+    const auto painted = [&] {
+        const QImage shot = c.x.screenshot().copy(dialog->rect);
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 3) {
+            for (int x = 0; x < shot.width(); x += 3) {
+                colours.insert(shot.pixel(x, y));
+            }
         }
-    }
-    check(colours.size() > 50, "the language question's window shows no picture");
+        return colours.size() > 50;
+    };
+    check(waitUntil(painted, 20s), "the language question's window shows no picture");
     game.chooseLanguage(false);
     closeWithYes(game);
     checkSetting(game, "tongue", "0", "English was chosen");
@@ -74,9 +78,16 @@ void germanGivesGermanTexts(CaseContext& c) {
     const QRect client = game.waitForMainWindow().rect;
     check(waitUntil([&] { return game.languageDialog().has_value(); }, 30s),
           "the first start asked no language question");
-    // Until a language is chosen the texts are English: "Score:". German reads "Punkte:".
-    const int englishWidth = scoreCaptionWidth(c.x.screenshot(), client);
-    check(englishWidth > 10, "no score caption on the tool bar");
+    // Until a language is chosen the texts are English: "Score:". German reads "Punkte:". The
+    // music's first piece may be loading meanwhile, so the picture may come a moment later.
+    int englishWidth = 0;
+    check(waitUntil(
+              [&] {
+                  englishWidth = scoreCaptionWidth(c.x.screenshot(), client);
+                  return englishWidth > 10;
+              },
+              20s),
+          "no score caption on the tool bar");
     game.chooseLanguage(true);
     int germanWidth = 0;
     check(waitUntil(
@@ -168,13 +179,42 @@ void restartKeepsLanguageAndPlace(CaseContext& c) {
     checkSetting(game, "tongue", "0", "the language was stored before");
 }
 
+// The opening effect runs before the window appears and takes its rectangles away again: outside
+// the game's windows the screen is exactly as it was before the start.
+void openingEffectLeavesNoTrace(CaseContext& c) {
+    // Far from the centred window, so the rectangles cross much of the bare screen.
+    c.x.moveTo(QPoint(40, 30));
+    const QImage before = c.x.screenshot();
+    GameRun game = c.run();
+    game.start();
+    const XWindow main = game.waitForMainWindow();
+    std::optional<XWindow> dialog;
+    check(waitUntil([&] { return (dialog = game.languageDialog()).has_value(); }, 30s),
+          "the first start asked no language question");
+    const QImage after = c.x.screenshot();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QPoint p(x, y);
+            changed += !main.rect.contains(p) && !dialog->rect.contains(p) &&
+                       after.pixel(p) != before.pixel(p);
+        }
+    }
+    check(changed == 0, QString("%1 pixels outside the game's windows differ from the screen "
+                                "before the start")
+                            .arg(changed));
+    game.chooseLanguage(false);
+    closeWithYes(game);
+}
+
 }  // namespace
 
 std::vector<CaseEntry> sessionCases() {
     return {{"first_start", firstStartAsksLanguage},
             {"german", germanGivesGermanTexts},
             {"close_question", closeQuestion},
-            {"restart", restartKeepsLanguageAndPlace}};
+            {"restart", restartKeepsLanguageAndPlace},
+            {"opening_no_trace", openingEffectLeavesNoTrace}};
 }
 
 }  // namespace plendor::e2e

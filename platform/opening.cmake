@@ -1,0 +1,7 @@
+# The opening effect of the main window, drawn with thin windows on the X11 display.
+find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
+find_library(XCB_LIBRARY xcb REQUIRED)
+
+add_library(plendor_opening STATIC ${CMAKE_CURRENT_LIST_DIR}/openingeffect.cpp)
+target_include_directories(plendor_opening PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${XCB_INCLUDE_DIR})
+target_link_libraries(plendor_opening PUBLIC Qt6::Widgets PRIVATE ${XCB_LIBRARY})

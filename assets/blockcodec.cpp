@@ -229,8 +229,12 @@ std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
     std::size_t pos = 0;
     while (pos < piece.size()) {
         std::size_t length = equalRunAt(piece, pos);
+        std::size_t firstRemembered = 0;
         if (length >= kMinRunLength) {
             writer.run(piece[pos], length);
+            // A copy from further inside the run finds the same bytes kMaxCopyLength places
+            // before its end, and nearer: only those last places are worth remembering.
+            firstRemembered = length - std::min(length, kMaxCopyLength);
         } else if (const auto repeat = finder.longestAt(pos); repeat.length != 0) {
             length = repeat.length;
             writer.copy(repeat.offset, length);
@@ -238,7 +242,7 @@ std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
             length = 1;
             writer.literal(piece[pos]);
         }
-        for (std::size_t k = 0; k < length; ++k) {
+        for (std::size_t k = firstRemembered; k < length; ++k) {
             finder.insert(pos + k);
         }
         pos += length;

@@ -2,6 +2,7 @@
 #include "assets/blockcodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -90,10 +91,18 @@ namespace {
 // Finds earlier repeats through chains of positions whose first three bytes hash alike. A chain
 // is followed to the end of the window until some repeat is found, so no repeat is ever missed;
 // only the search for a longer one is cut short.
+//
+// The table of chain heads grows with the piece: a small piece gets a small table, so that
+// writing a short item does not clear a table made for the longest piece. Positions whose hashes
+// share a head are told apart by the full hash, so the repeats found do not depend on the size.
 class RepeatFinder {
 public:
     explicit RepeatFinder(std::span<const std::uint8_t> data)
-        : data_(data), previous_(data.size(), kNone), head_(std::size_t{1} << kHashBits, kNone) {}
+        : data_(data),
+          headBits_(
+              std::clamp(static_cast<int>(std::bit_width(data.size())), kMinHeadBits, kHashBits)),
+          previous_(data.size(), kNone),
+          head_(std::size_t{1} << headBits_, kNone) {}
 
     struct Repeat {
         std::size_t offset = 0;
@@ -106,9 +115,13 @@ public:
             return best;
         }
         const std::size_t limit = std::min(kMaxCopyLength, data_.size() - pos);
+        const std::uint32_t key = hash(pos);
         int triesAfterFound = 64;
-        for (std::size_t cand = head_[hash(pos)]; cand != kNone && pos - cand <= kMaxCopyOffset;
+        for (std::size_t cand = head_[headOf(key)]; cand != kNone && pos - cand <= kMaxCopyOffset;
              cand = previous_[cand]) {
+            if (hash(cand) != key) {
+                continue;
+            }
             std::size_t length = 0;
             while (length < limit && data_[cand + length] == data_[pos + length]) {
                 ++length;
@@ -128,24 +141,30 @@ public:
 
     void insert(std::size_t pos) {
         if (data_.size() - pos >= kMinCopyLength) {
-            const std::size_t h = hash(pos);
-            previous_[pos] = head_[h];
-            head_[h] = pos;
+            const std::size_t head = headOf(hash(pos));
+            previous_[pos] = head_[head];
+            head_[head] = static_cast<Position>(pos);
         }
     }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Positions fit in 16 bits: no piece is longer than kMaxPieceSize.
+    using Position = std::uint16_t;
+    static constexpr Position kNone = 0xFFFF;
+    static_assert(kMaxPieceSize < kNone);
     static constexpr int kHashBits = 15;
+    static constexpr int kMinHeadBits = 8;
 
-    std::size_t hash(std::size_t pos) const {
+    std::uint32_t hash(std::size_t pos) const {
         const std::uint32_t key = data_[pos] << 16 | data_[pos + 1] << 8 | data_[pos + 2];
         return (key * 2654435761u) >> (32 - kHashBits);
     }
+    std::size_t headOf(std::uint32_t hash) const { return hash >> (kHashBits - headBits_); }
 
     std::span<const std::uint8_t> data_;
-    std::vector<std::size_t> previous_;
-    std::vector<std::size_t> head_;
+    int headBits_;
+    std::vector<Position> previous_;
+    std::vector<Position> head_;
 };
 
 // Appends items to a compressed block, opening a new control word every 16 items.
@@ -210,8 +229,12 @@ std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
     std::size_t pos = 0;
     while (pos < piece.size()) {
         std::size_t length = equalRunAt(piece, pos);
+        std::size_t firstRemembered = 0;
         if (length >= kMinRunLength) {
             writer.run(piece[pos], length);
+            // A copy from further inside the run finds the same bytes kMaxCopyLength places
+            // before its end, and nearer: only those last places are worth remembering.
+            firstRemembered = length - std::min(length, kMaxCopyLength);
         } else if (const auto repeat = finder.longestAt(pos); repeat.length != 0) {
             length = repeat.length;
             writer.copy(repeat.offset, length);
@@ -219,7 +242,7 @@ std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
             length = 1;
             writer.literal(piece[pos]);
         }
-        for (std::size_t k = 0; k < length; ++k) {
+        for (std::size_t k = firstRemembered; k < length; ++k) {
             finder.insert(pos + k);
         }
         pos += length;

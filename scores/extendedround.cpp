@@ -2,6 +2,7 @@
 #include "scores/extendedround.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace plendor {
@@ -112,13 +113,43 @@ double storeExtendedAsDouble(Dyadic x) {
     return std::ldexp(static_cast<double>(d.m.lo), d.e);
 }
 
-// r as m * 2^e with m below 2^53.
+// r (>= 0) as m * 2^e with m below 2^53, read from the bits of the double.
 Dyadic fromDouble(double r) {
-    if (r == 0)
-        return {Wide(0), 0};
-    int exp = 0;
-    const double fraction = std::frexp(r, &exp);
-    return {Wide(static_cast<uint64_t>(std::ldexp(fraction, 53))), exp - 53};
+    const auto bits = std::bit_cast<uint64_t>(r);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    if (biased == 0)  // zero and the subnormals
+        return {Wide(fraction), -1074};
+    return {Wide(fraction | (uint64_t{1} << 52)), biased - 1075};
+}
+
+// 997 * r + pi for r = units * 2^-54 below 1, the only values the scrambler passes: it takes
+// the fractional parts of doubles of at least 1/pi. The exact sum then has at most 73 bits at
+// pi's last bit and both roundings are done on two 64-bit words.
+double times997PlusPiOnGrid(uint64_t units) {
+    const uint64_t product = 997 * units;  // below 2^64
+    const uint64_t lo = (product << 8) + kPiSignificand;
+    const uint64_t hi = (product >> 56) + (lo < kPiSignificand ? 1 : 0);
+    // The sum is at least pi's 2^63: its bits beyond the low word are the ones rounded away.
+    uint64_t sig = lo;
+    int e = kPiExponent;
+    if (const int drop = std::bit_width(hi); drop > 0) {
+        sig = (hi << (64 - drop)) | (lo >> drop);
+        const uint64_t rest = lo << (64 - drop);  // the dropped bits, at the top of a word
+        const uint64_t half = uint64_t{1} << 63;
+        if (rest > half || (rest == half && (sig & 1) != 0)) {
+            if (++sig == 0) {  // carried up to 2^64
+                sig = half;
+                ++e;
+            }
+        }
+        e += drop;
+    }
+    uint64_t kept = sig >> 11;
+    const uint64_t rest = sig & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
+        ++kept;  // 2^53 at most, still exact as a double
+    return std::ldexp(static_cast<double>(kept), e + 11);
 }
 
 // x expressed at the larger exponent `to`; bits shifted out are folded into the lowest bit, which
@@ -152,6 +183,13 @@ double absQuotientByPi(int64_t k) {
 
 uint64_t truncatedProduct(uint64_t n, double r) {
     const Dyadic x = fromDouble(r);
+    if (n < (uint64_t{1} << 11)) {
+        // The product has at most 64 bits, so the rounding to 64 bits leaves it as it is.
+        const uint64_t product = x.m.lo * n;
+        if (x.e >= 0)
+            return product << x.e;
+        return x.e <= -64 ? 0 : product >> -x.e;
+    }
     const Dyadic product = roundToBits({multiply(x.m.lo, n), x.e}, 64);
     if (product.e >= 0)
         return (product.m << product.e).lo;
@@ -162,6 +200,11 @@ uint64_t truncatedProduct(uint64_t n, double r) {
 
 double times997PlusPi(double r) {
     const Dyadic x = fromDouble(r);
+    const int belowGrid = -54 - x.e;  // bits of m below 2^-54
+    if (r < 1 && belowGrid < 64 &&
+        (belowGrid <= 0 || (x.m.lo & ((uint64_t{1} << belowGrid) - 1)) == 0)) {
+        return times997PlusPiOnGrid(belowGrid <= 0 ? x.m.lo << -belowGrid : x.m.lo >> belowGrid);
+    }
     const Dyadic product{Wide(x.m.lo * 997), x.e};
     // Add at the finer exponent, but no finer than 62 bits below pi's last bit: the sum's 64-bit
     // rounding point lies at or above pi's last bit, so a sticky bit down there is enough.

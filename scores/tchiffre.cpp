@@ -27,23 +27,39 @@ int32_t normalisedKey(int32_t key) {
 
 }  // namespace
 
+TChiffre::ShiftSequence::ShiftSequence(int32_t key, std::size_t alphabetSize)
+    : r_(absQuotientByPi(key)), n_(alphabetSize) {}
+
+int64_t TChiffre::ShiftSequence::next() {
+    r_ -= std::trunc(r_);
+    const auto shift = static_cast<int64_t>(truncatedProduct(n_, r_));
+    r_ = times997PlusPi(r_);
+    return shift;
+}
+
 TChiffre::TChiffre(std::string alphabet, int32_t key)
     : Alphabet(alphabet.empty() ? kDefaultAlphabet : std::move(alphabet)),
-      Key(normalisedKey(key)) {}
+      Key(normalisedKey(key)),
+      AfterKept(Key, Alphabet.size()) {
+    IndexOf.fill(kNotInAlphabet);
+    for (std::size_t j = Alphabet.size(); j-- > 0;)
+        IndexOf[static_cast<unsigned char>(Alphabet[j])] = j;
+    KeptShifts.resize(kKeptShifts);
+    for (int64_t& shift : KeptShifts)
+        shift = AfterKept.next();
+}
 
-std::string TChiffre::Scramble(const std::string& text, int32_t k) const {
+std::string TChiffre::Scramble(const std::string& text, bool forward) const {
     std::string result = text;
     const auto n = static_cast<int64_t>(Alphabet.size());
-    double r = absQuotientByPi(k);
-    for (char& c : result) {
-        r -= std::trunc(r);
-        auto shift = static_cast<int64_t>(truncatedProduct(static_cast<uint64_t>(n), r));
-        if (k < 0)
+    ShiftSequence further = AfterKept;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        auto shift = i < KeptShifts.size() ? KeptShifts[i] : further.next();
+        if (!forward)
             shift = -shift;
-        r = times997PlusPi(r);
-        const auto j = Alphabet.find(c);
-        if (j != std::string::npos)
-            c = Alphabet[(static_cast<int64_t>(j) + n + shift) % n];
+        const std::size_t j = IndexOf[static_cast<unsigned char>(result[i])];
+        if (j != kNotInAlphabet)
+            result[i] = Alphabet[(static_cast<int64_t>(j) + n + shift) % n];
     }
     return result;
 }

@@ -1,8 +1,11 @@
 // TChiffre: the reversible letter-and-digit scrambler that hides the stored high-score rows.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plendor {
 
@@ -16,19 +19,39 @@ public:
     // DefaultKey, and it is clamped to kMaxKey.
     explicit TChiffre(std::string alphabet = {}, int32_t key = 0);
 
-    std::string Encode(const std::string& text) const { return Scramble(text, Key); }
-    std::string Decode(const std::string& text) const { return Scramble(text, -Key); }
+    std::string Encode(const std::string& text) const { return Scramble(text, true); }
+    std::string Decode(const std::string& text) const { return Scramble(text, false); }
 
     const std::string& alphabet() const { return Alphabet; }
     int32_t key() const { return Key; }
 
 private:
-    // Rotates every alphabet character by the next amount of the key's sequence, forwards for a
-    // positive k and backwards for a negative one; other bytes stay as they are.
-    std::string Scramble(const std::string& text, int32_t k) const;
+    // The amounts by which the characters turn depend only on the key and the position in the
+    // text: a state that each step moves on by exact extended-precision arithmetic.
+    class ShiftSequence {
+    public:
+        ShiftSequence(int32_t key, std::size_t alphabetSize);
+        int64_t next();
+
+    private:
+        double r_;
+        uint64_t n_;
+    };
+
+    // The amounts for the first kKeptShifts positions are worked out once; every stored row is
+    // shorter, and a longer text continues the sequence from where the kept part ends.
+    static constexpr std::size_t kKeptShifts = 256;
+    static constexpr std::size_t kNotInAlphabet = static_cast<std::size_t>(-1);
+
+    // Rotates every alphabet character by the next amount of the key's sequence, forwards or
+    // backwards; other bytes stay as they are.
+    std::string Scramble(const std::string& text, bool forward) const;
 
     std::string Alphabet;
     int32_t Key;
+    std::array<std::size_t, 256> IndexOf;  // first place of each byte in Alphabet
+    std::vector<int64_t> KeptShifts;
+    ShiftSequence AfterKept;
 };
 
 }  // namespace plendor

@@ -5,7 +5,8 @@ include(GNUInstallDirs)
 # The game reads its font, rules and music from its own folder, so all of them share one private
 # folder. It is lib/plendor on every system, not the multiarch library folder: nothing in it is a
 # library, and one fixed place keeps the launcher and the instructions simple.
-set(PLENDOR_INSTALL_GAMEDIR lib/plendor)
+set(PLENDOR_INSTALL_GAMEDIR lib/plendor CACHE STRING
+    "Folder of the game and the files beside it, relative to the prefix")
 set(plendor_dist ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS plendor RUNTIME DESTINATION ${PLENDOR_INSTALL_GAMEDIR})

@@ -87,6 +87,18 @@ TEST_F(AgainstExtended, Times997PlusPi) {
     }
 }
 
+// The fractions the scrambler passes are whole multiples of 2^-54 below 1, summed on a shorter
+// path; sums of every width, near 1 and near 0 included.
+TEST_F(AgainstExtended, Times997PlusPiOnTheScramblersGrid) {
+    for (int i = 0; i < 200000; ++i) {
+        const uint64_t units = i % 3 == 0   ? (uint64_t{1} << 54) - 1 - (rng() >> 40)
+                               : i % 3 == 1 ? rng() >> (10 + i % 54)
+                                            : rng() >> 10;
+        const double r = std::ldexp(static_cast<double>(units), -54);
+        ASSERT_EQ(times997PlusPi(r), static_cast<double>(997.0L * r + kPi)) << r;
+    }
+}
+
 TEST_F(AgainstExtended, TruncatedProduct) {
     // Beyond 2^11 the product no longer fits 64 bits and its rounding can reach the next integer.
     const uint64_t sizes[] = {1, 2, 62, 255, 2047, 2049, 1000003, uint64_t{1} << 40};

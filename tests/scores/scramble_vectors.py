@@ -63,6 +63,7 @@ CASES = [
     (2147482863, "A", 60),
     (2147482862, "A", 60),
     (1048576, "A", 60),
+    (47291, "Zz9,", 80),  # longer than the amounts the scrambler keeps
 ]
 
 def double_rounding_witnesses():

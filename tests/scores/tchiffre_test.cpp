@@ -41,6 +41,12 @@ const struct {
     {2147482863, "A", 60, "rMfz9VgCtEnVRhu6XbjtMAlXmhFn5fYYWh5NpAcmXixThZQo8GcYLFlRSNYk"},
     {2147482862, "A", 60, "X0lCxHK9rKe9RBGxhS8vCtSkQWGmFTCQUz3GjP751U4VQxKiyG4C3afKt3OF"},
     {1048576, "A", 60, "GCClrisxgsQDDA0Yk6Dwh8hiXKzWhJhznRYnJe2lSDVViOBn7sZ4SFzNTrPq"},
+    // Longer than the amounts the scrambler works out in advance.
+    {47291, "Zz9,", 80,
+     "kNk,idi,U38,4rX,vtF,L9P,vCB,2zN,JCC,iui,8Gd,NVv,Umq,rkY,UM2,7V4,bjB,WnK,awD,chY,aMP,2Lj,ffz,"
+     "jb9,GUw,8xh,iLp,drC,CQy,vPo,HEe,rF8,sr2,nej,8J3,Xfy,zoO,WAt,KBu,fyP,x6O,sP0,NVw,tZC,IIa,CBO,"
+     "klh,Q2z,zHW,HXB,zD4,Vph,rrM,rzi,z2p,79b,xVE,FjA,cRt,adk,RkX,xrH,vdj,IAq,jFc,zL9,Hfh,y3q,TRM,"
+     "NnW,ZJJ,B6K,UJu,ekl,HAb,oIV,7F2,D2l,LPl,Bgj,"},
 };
 
 TEST(TChiffre, MatchesReferenceEncodings) {

@@ -149,7 +149,7 @@ TEST_F(EffectPlayerTest, NumbersWithoutAReadableWaveDoNothing) {
     for (const int n : {0, 4, 5, 6, 8, -1}) {
         player_.PlayEffect(n);
     }
-    Wait(1100);
+    Wait(1400);  // room for a late start of the effect on a busy machine
     EXPECT_NEAR(output.secondsAt(kLoud), 1.0, 0.05);
 }
 

@@ -1,6 +1,5 @@
 // Music restart probe: the longest time the interface thread stays away from its event loop while
 // a short piece ends and is restarted again and again by the game's timer.
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
@@ -36,8 +35,8 @@ int pieceStarts(const QString& programDir) {
 }  // namespace
 
 // Usage: plendor_bench_musicrestart GAME_DIR SECONDS (GAME_DIR holding one short piece). Prints
-// "restart_stall_ms=... restarts=... window_s=...": the longest span between the event loop waking
-// and going back to wait, over SECONDS after a settling time of two seconds.
+// "restart_stall_ms=... restarts=... window_s=...": the longest gap between two firings of a 1 ms
+// timer on the interface thread, over SECONDS after a settling time of two seconds.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
@@ -51,16 +50,20 @@ int main(int argc, char* argv[]) {
     plendor::PlendorApp game(programDir, plendor::SettingsStore::defaultPath());
     game.show();
 
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    // A 1 ms timer on the interface thread: the longest gap between its firings is the longest
+    // time the thread stayed away from its event loop (plus the timer's own millisecond).
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
     bool measuring = false;
-    Clock::time_point woke = Clock::now();
+    Clock::time_point last = Clock::now();
     double longest = 0;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { woke = Clock::now(); });
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
         if (measuring) {
-            longest = std::max(longest, msSince(woke));
+            longest = std::max(longest, msSince(last));
         }
+        last = Clock::now();
     });
+    ticker.start(1);
     int startsBefore = 0;
     QTimer::singleShot(2000, [&] {
         startsBefore = pieceStarts(programDir);

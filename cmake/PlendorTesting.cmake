@@ -44,3 +44,14 @@ function(plendor_add_qttest name)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
     endif()
 endfunction()
+
+# plendor_sound_test(name SOURCES...): a GoogleTest executable that drives the sound module, whose
+# built file it finds through PLENDOR_AUDIO_MODULE.
+function(plendor_sound_test name)
+    plendor_add_gtest(${name} SOURCES ${ARGN} LIBS plendor_effects plendor_mediaplayer
+        plendor_musicbox Qt6::Core)
+    if(TARGET ${name})
+        target_compile_definitions(${name} PRIVATE
+            PLENDOR_AUDIO_MODULE="$<TARGET_FILE:plendor_audio>")
+    endif()
+endfunction()

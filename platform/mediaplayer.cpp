@@ -1,13 +1,11 @@
-// TMediaPlayer: MIDI music on SDL2_mixer, and the structural check of a Standard MIDI File.
+// The structural check of a Standard MIDI File.
 #include "platform/mediaplayer.h"
-
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/audiodevice.h"
+#include "platform/soundtexts.h"
 
 namespace plendor {
 
@@ -115,20 +113,23 @@ bool checkTrack(MidiReader track, int& notes) {
 
 }  // namespace
 
-MediaError checkMidiFile(const std::string& fileName) {
+MediaError checkMidiFile(const std::string& fileName, bool german) {
     // Music files are small; anything this big is not one of them.
     constexpr std::uintmax_t kLargest = 16 * 1024 * 1024;
     std::error_code error;
     const auto size = std::filesystem::file_size(fileName, error);
     std::ifstream in(fileName, std::ios::binary);
     if (error || !in || size > kLargest) {
-        return "The music file " + baseName(fileName) + " cannot be read.";
+        return pickText(german, "Die Musikdatei ", "The music file ") + baseName(fileName) +
+               pickText(german, " kann nicht gelesen werden.", " cannot be read.");
     }
     std::string bytes(size, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(size));
 
-    const MediaError damaged =
-        "The music file " + baseName(fileName) + " is damaged or is not a Standard MIDI File.";
+    const MediaError damaged = pickText(german, "Die Musikdatei ", "The music file ") +
+                               baseName(fileName) +
+                               pickText(german, " ist beschädigt oder keine Standard-MIDI-Datei.",
+                                        " is damaged or is not a Standard MIDI File.");
     MidiReader file(bytes, 0, bytes.size());
     std::uint32_t length = 0, format = 0, tracks = 0, division = 0;
     if (!in || !file.tag("MThd") || !file.number(4, length) || length < 6 ||
@@ -151,95 +152,10 @@ MediaError checkMidiFile(const std::string& fileName) {
         found += isTrack ? 1 : 0;
     }
     if (notes == 0) {
-        return "The music file " + baseName(fileName) + " holds no notes.";
+        return pickText(german, "Die Musikdatei ", "The music file ") + baseName(fileName) +
+               pickText(german, " enthält keine Noten.", " holds no notes.");
     }
     return std::nullopt;
-}
-
-TMediaPlayer::TMediaPlayer(std::string soundFont) : soundFont_(std::move(soundFont)) {}
-
-TMediaPlayer::~TMediaPlayer() {
-    close();
-}
-
-MediaError TMediaPlayer::open() {
-    close();
-    if (fileName_.empty()) {
-        return "No music file is chosen.";
-    }
-    if (!AudioDevice::instance().isOpen()) {
-        return "There is no audio output device, so the music cannot be played.";
-    }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(soundFont_, error)) {
-        return "The MIDI soundfont " + soundFont_ + " is missing, so the music cannot be played.";
-    }
-    if (auto damaged = checkMidiFile(fileName_)) {
-        return damaged;
-    }
-    // The synthesiser and its soundfont load at the first play: a game that starts with its music
-    // off never pays for them, and one with music on shows its window sooner.
-    opened_ = true;
-    return std::nullopt;
-}
-
-MediaError TMediaPlayer::load() {
-    Mix_SetSoundFonts(soundFont_.c_str());
-    music_ = Mix_LoadMUS(fileName_.c_str());
-    if (music_ == nullptr) {
-        return "The music file " + baseName(fileName_) + " cannot be opened: " + Mix_GetError();
-    }
-    started_ = false;
-    return std::nullopt;
-}
-
-MediaError TMediaPlayer::play() {
-    if (!opened_) {
-        return "No music file is open.";
-    }
-    if (music_ == nullptr) {
-        if (auto failed = load()) {
-            return failed;
-        }
-    }
-    if (started_ && Mix_PlayingMusic()) {
-        if (Mix_PausedMusic()) {
-            Mix_ResumeMusic();
-        }
-        return std::nullopt;
-    }
-    if (started_) {
-        // The piece has ended: start it afresh from its beginning.
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-        if (auto failed = load()) {
-            return failed;
-        }
-    }
-    if (Mix_PlayMusic(music_, 0) != 0) {
-        return "The music file " + baseName(fileName_) + " cannot be played: " + Mix_GetError();
-    }
-    started_ = true;
-    return std::nullopt;
-}
-
-void TMediaPlayer::stop() {
-    if (playing()) {
-        Mix_PauseMusic();
-    }
-}
-
-void TMediaPlayer::close() {
-    if (music_ != nullptr) {
-        Mix_FreeMusic(music_);  // halts it first when it is the piece that sounds
-        music_ = nullptr;
-    }
-    opened_ = false;
-    started_ = false;
-}
-
-bool TMediaPlayer::playing() const {
-    return music_ != nullptr && started_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
 }  // namespace plendor

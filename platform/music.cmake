@@ -1,9 +1,11 @@
-# Background music: the MIDI player on SDL2_mixer, the music logic, and the pieces beside the game.
+# Background music: the MIDI player on the sound thread, the music logic, and the pieces beside the
+# game.
 add_library(plendor_musicbox STATIC ${CMAKE_CURRENT_LIST_DIR}/musicbox.cpp)
 target_include_directories(plendor_musicbox PUBLIC ${PROJECT_SOURCE_DIR})
 
-add_library(plendor_mediaplayer STATIC ${CMAKE_CURRENT_LIST_DIR}/mediaplayer.cpp)
-target_link_libraries(plendor_mediaplayer PUBLIC plendor_audiodevice)
+add_library(plendor_mediaplayer STATIC ${CMAKE_CURRENT_LIST_DIR}/mediaplayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tmediaplayer.cpp ${CMAKE_CURRENT_LIST_DIR}/soundtexts.cpp)
+target_link_libraries(plendor_mediaplayer PUBLIC plendor_effects)
 
 # The committed pieces are copied beside the game; the game target depends on plendor_music_files.
 file(GLOB plendor_music_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/*.mid)

@@ -2,14 +2,16 @@
 # the icons and the software-centre description.
 include(GNUInstallDirs)
 
-# The game reads its font, rules and music from its own folder, so all of them share one private
-# folder. It is lib/plendor on every system, not the multiarch library folder: nothing in it is a
-# library, and one fixed place keeps the launcher and the instructions simple.
+# The game reads its font, rules and music from its own folder and opens its sound module from there,
+# so all of them share one private folder. It is lib/plendor on every system, not the multiarch
+# library folder: the module is the game's own, not a library for others, and one fixed place keeps
+# the launcher and the instructions simple. Packagers may move it (Debian: lib/games/plendor).
 set(PLENDOR_INSTALL_GAMEDIR lib/plendor CACHE STRING
     "Folder of the game and the files beside it, relative to the prefix")
 set(plendor_dist ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS plendor RUNTIME DESTINATION ${PLENDOR_INSTALL_GAMEDIR})
+install(TARGETS plendor_audio LIBRARY DESTINATION ${PLENDOR_INSTALL_GAMEDIR})
 # Exactly the files the build laid beside the game (not a debug switch or log left there).
 install(DIRECTORY ${PLENDOR_GAME_DIR}/ DESTINATION ${PLENDOR_INSTALL_GAMEDIR}
     FILES_MATCHING PATTERN plen.ttf PATTERN plen.ttf-LICENSE PATTERN plen.chm PATTERN *.mid)

@@ -2,21 +2,24 @@
 #include "shell/plendorapp.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTimer>
 #include <QToolTip>
 
 #include "assets/imagelists.h"
 #include "assets/tdlgresources.h"
 #include "field/tmainform.h"
+#include "platform/audioservice.h"
 #include "platform/effectplayer.h"
 #include "platform/helpsystem.h"
-#include "platform/mediaplayer.h"
 #include "platform/musicbox.h"
 #include "platform/settingsstore.h"
 #include "platform/tickcounter.h"
+#include "platform/tmediaplayer.h"
 #include "scores/tchiffre.h"
 #include "scores/thighscoredlg.h"
 #include "shell/taboutbox.h"
@@ -45,15 +48,22 @@ void reportingErrors(Action action) {
 
 }  // namespace
 
-PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile)
+PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile,
+                       const QString& soundModule)
     : ini_(std::make_unique<SettingsStore>(settingsFile)),
       ScoreScrambler(std::make_unique<TChiffre>()) {
     values_.ProgramDir = programDir;
     // The shared image lists come first: every window shows pictures from them.
     resources_ = std::make_unique<TDlgResources>();
     bmps_ = LoadImageList(ImageListId::bmps);
-    effects_ = std::make_unique<EffectPlayer>(LoadWaveList(), [this] { return values_.SoundOn; });
-    midi_ = std::make_unique<TMediaPlayer>();
+    std::vector<QByteArray> waves = LoadWaveList();
+    const int effectCount = static_cast<int>(waves.size());
+    sound_ = std::make_unique<AudioService>(
+        soundModule.isEmpty() ? programDir + AudioService::kModuleName : soundModule,
+        std::move(waves));
+    effects_ =
+        std::make_unique<EffectPlayer>(*sound_, effectCount, [this] { return values_.SoundOn; });
+    midi_ = std::make_unique<TMediaPlayer>(*sound_, [this] { return values_.german(); });
     music_ = std::make_unique<MusicBox>(*midi_);
     help_ = std::make_unique<THookHelpSystem>(programDir + "plen.chm");
     // A missing font file is no error: the title is then drawn in a substitute font.
@@ -75,6 +85,7 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile)
 
     mainform_->FormCreate();
     discoverMusic();
+    mainform_->box()->installEventFilter(this);
     if (auto notice = ini_->takeDamageNotice(values_.german())) {
         ShowError(QString::fromStdString(*notice));
     }
@@ -85,6 +96,18 @@ PlendorApp::~PlendorApp() {
     // The main window goes first: its placement is saved and the help closed with it.
     mainform_.reset();
     help_.reset();
+    // The players hand their last requests to the sound thread before it ends.
+    midi_.reset();
+    sound_.reset();
+}
+
+bool PlendorApp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == mainform_->box()) {
+        watched->removeEventFilter(this);
+        // Once the frame is out: the device is opened at once only when something will sound.
+        QTimer::singleShot(0, this, [this] { sound_->start(values_.SoundOn || values_.MusicOn); });
+    }
+    return false;
 }
 
 void PlendorApp::show() {
@@ -142,7 +165,11 @@ void PlendorApp::ShowRules() {
 
 void PlendorApp::MusicTick() {
     if (auto error = music_->timerTick()) {
+        // The music is off now, so this is shown once; the options show it off at once.
         values_.MusicOn = music_->musicOn();
+        if (options_->isVisible()) {
+            options_->BuildTexts();
+        }
         ShowError(QString::fromStdString(*error));
     }
 }

@@ -15,6 +15,7 @@ class QSessionManager;
 
 namespace plendor {
 
+class AudioService;
 class EffectPlayer;
 class MusicBox;
 class SettingsStore;
@@ -32,8 +33,10 @@ class TYesNoDlg;
 class PlendorApp : public QObject, private TmainformHost {
     Q_OBJECT
 public:
-    // programDir ends in a separator; settingsFile is the per-user settings file.
-    PlendorApp(const QString& programDir, const QString& settingsFile);
+    // programDir ends in a separator; settingsFile is the per-user settings file; soundModule is
+    // the sound module's file, by default the one beside the program.
+    PlendorApp(const QString& programDir, const QString& settingsFile,
+               const QString& soundModule = {});
     ~PlendorApp() override;
 
     Tmainform& mainform() { return *mainform_; }
@@ -71,12 +74,15 @@ private:
     // Logging off or shutting down: the main window's close, which asks first; No refuses.
     void commitData(QSessionManager& manager);
     void discoverMusic();
+    // Starts the sound thread once the main window has shown its first frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ProgramValues values_;
     std::unique_ptr<SettingsStore> ini_;
     std::unique_ptr<TChiffre> ScoreScrambler;
     std::unique_ptr<TDlgResources> resources_;
     TBitmapList bmps_;
+    std::unique_ptr<AudioService> sound_;
     std::unique_ptr<EffectPlayer> effects_;
     std::unique_ptr<TMediaPlayer> midi_;
     std::unique_ptr<MusicBox> music_;

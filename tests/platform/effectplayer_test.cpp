@@ -1,8 +1,6 @@
 // Tests of EffectPlayer on SDL's disk audio driver: what the mixer puts out is read back from the
-// driver's file (signed 16-bit stereo at 44100 Hz, as the audio device opens it).
+// driver's file (signed 16-bit stereo at the rate the sound module opens the device with).
 #include <gtest/gtest.h>
-
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -10,14 +8,15 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/audiodevice.h"
+#include "platform/audioservice.h"
 #include "platform/effectplayer.h"
 #include "tests/platform/effectwave.h"
+#include "tests/platform/soundfixture.h"
 
 namespace plendor {
 namespace {
 
-constexpr int kFrameRate = 44100;
+constexpr int kFrameRate = AudioService::kRate;
 // Output levels of the test waves: (level - 128) * 256.
 constexpr int kLoud = 16384;  // sample value 0xC0
 constexpr int kQuiet = 8192;  // sample value 0xA0
@@ -73,22 +72,27 @@ private:
 
 class EffectPlayerTest : public ::testing::Test {
 protected:
+    // One sound thread for the suite: the module holds one device for the whole process.
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", OutputFile().c_str(), 1);
-        ASSERT_TRUE(AudioDevice::instance().isOpen()) << "the disk audio driver did not open";
+        test::application();
+        sound_ = new AudioService(
+            test::audioModule(),
+            {test::ConstantWave(0xC0, 1.0), test::ConstantWave(0xA0, 0.3),
+             test::ConstantWave(0x90, 0.3), QByteArray(), QByteArray("not a wave")});
+        sound_->start(true);
+        ASSERT_TRUE(test::waitFor([] { return sound_->ready(); }))
+            << "the disk audio driver did not open";
     }
+    static void TearDownTestSuite() { delete sound_; }
 
-    void SetUp() override {
-        // Each test starts in silence, whatever the one before left sounding.
-        Mix_HaltChannel(-1);
-        Wait(100);
-    }
+    // Each test ends once its effects have sounded; a short pause keeps the next one apart.
+    void SetUp() override { Wait(100); }
 
+    static inline AudioService* sound_ = nullptr;
     bool soundOn_ = true;
-    EffectPlayer player_{{test::ConstantWave(0xC0, 1.0), test::ConstantWave(0xA0, 0.3),
-                          test::ConstantWave(0x90, 0.3), QByteArray(), QByteArray("not a wave")},
-                         [this] { return soundOn_; }};
+    EffectPlayer player_{*sound_, 5, [this] { return soundOn_; }};
 };
 
 TEST_F(EffectPlayerTest, AnEffectSoundsAndReturnsAtOnce) {
@@ -145,7 +149,7 @@ TEST_F(EffectPlayerTest, NumbersWithoutAReadableWaveDoNothing) {
     for (const int n : {0, 4, 5, 6, 8, -1}) {
         player_.PlayEffect(n);
     }
-    Wait(1100);
+    Wait(1400);  // room for a late start of the effect on a busy machine
     EXPECT_NEAR(output.secondsAt(kLoud), 1.0, 0.05);
 }
 

@@ -1,4 +1,5 @@
-// TMediaPlayer on SDL's disk audio driver: real pieces sound, stop and restart, damaged files fail.
+// TMediaPlayer through the sound module on SDL's disk audio driver: real pieces sound, stop and
+// restart, damaged files fail.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
-#include "platform/mediaplayer.h"
+#include "platform/audiomodule.h"
+#include "platform/audioservice.h"
 #include "platform/musicbox.h"
+#include "platform/tmediaplayer.h"
+#include "tests/platform/soundfixture.h"
 
 namespace plendor {
 namespace {
@@ -18,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The disk driver writes the mix to a file in real time; it must be chosen before the shared
-// audio device opens, which happens on the first open of a player.
+// The disk driver writes the mix to a file in real time; it must be chosen before the sound thread
+// opens the device.
 const fs::path kMixFile = [] {
     const char* home = std::getenv("HOME");
     fs::path file = fs::path(home ? home : testing::TempDir()) / "music-mix.raw";
@@ -27,6 +30,19 @@ const fs::path kMixFile = [] {
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     return file;
 }();
+
+// The one sound thread of this test program (the module holds one device for the process).
+AudioService& sound() {
+    test::application();
+    static AudioService service(test::audioModule(), {});
+    // The driver empties its file when the device opens, so every test starts after that.
+    static const bool ready = [] {
+        service.start(true);
+        return test::waitFor([] { return service.ready(); });
+    }();
+    EXPECT_TRUE(ready) << "the disk audio driver did not open";
+    return service;
+}
 
 fs::path musicFolder() {
     const char* source = std::getenv("PLENDOR_SOURCE_DIR");
@@ -80,18 +96,19 @@ std::string midiFile(const std::string& events) {
 const std::string kOneNote =
     midiFile(std::string("\x00\x90\x3C\x60\x83\x60\x80\x3C\x40\x00\xFF\x2F\x00", 13));
 
-bool waitWhilePlaying(const TMediaPlayer& player, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (player.playing() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(50ms);
-    }
-    return !player.playing();
+// Waits until the mix since `from` sounds; the synthesiser loads on the sound thread first.
+bool waitForSound(std::uintmax_t from) {
+    return test::waitFor([from] { return peak(mixSince(from)) > 300; });
+}
+
+void pause(std::chrono::milliseconds time) {
+    test::waitFor([] { return false; }, time);
 }
 
 TEST(MusicPlayerTest, CommittedPiecesAreCompleteAndOpen) {
     const auto pieces = committedPieces();
     ASSERT_GE(pieces.size(), 2u);
-    TMediaPlayer player;
+    TMediaPlayer player(sound(), [] { return false; });
     for (const auto& piece : pieces) {
         SCOPED_TRACE(piece.string());
         EXPECT_EQ(piece.extension(), ".mid");
@@ -103,23 +120,25 @@ TEST(MusicPlayerTest, CommittedPiecesAreCompleteAndOpen) {
 }
 
 TEST(MusicPlayerTest, PieceSoundsStopsSilentlyAndGoesOn) {
-    TMediaPlayer player;
+    TMediaPlayer player(sound(), [] { return false; });
     player.setFileName(committedPieces().front().string());
     ASSERT_EQ(player.open(), std::nullopt);
     const auto before = fs::file_size(kMixFile);
     ASSERT_EQ(player.play(), std::nullopt);
     EXPECT_TRUE(player.playing());
-    std::this_thread::sleep_for(1500ms);
-    const auto sound = mixSince(before);
-    EXPECT_GT(sound.size(), 44100u * 2);  // more than a second of stereo samples
-    EXPECT_GT(peak(sound), 300);
-    EXPECT_LT(peak(sound), 32767);
+    ASSERT_TRUE(waitForSound(before));
+    const auto sounding = fs::file_size(kMixFile);
+    pause(1500ms);
+    const auto music = mixSince(sounding);
+    EXPECT_GT(music.size(), AudioService::kRate * 2u);  // more than a second of stereo samples
+    EXPECT_GT(peak(music), 300);
+    EXPECT_LT(peak(music), 32767);
 
     player.stop();
     EXPECT_FALSE(player.playing());
-    std::this_thread::sleep_for(500ms);  // let the buffers already mixed drain
+    pause(500ms);  // let the buffers already mixed drain
     const auto stopped = fs::file_size(kMixFile);
-    std::this_thread::sleep_for(500ms);
+    pause(500ms);
     EXPECT_EQ(peak(mixSince(stopped)), 0);
 
     ASSERT_EQ(player.play(), std::nullopt);
@@ -129,18 +148,31 @@ TEST(MusicPlayerTest, PieceSoundsStopsSilentlyAndGoesOn) {
     EXPECT_EQ(player.play(), "No music file is open.");
 }
 
-TEST(MusicPlayerTest, PieceThatHasEndedPlaysAgainFromItsBeginning) {
-    TMediaPlayer player;
-    player.setFileName(writeFile("one-note.mid", kOneNote));
-    ASSERT_EQ(player.open(), std::nullopt);
-    ASSERT_EQ(player.play(), std::nullopt);
-    ASSERT_TRUE(waitWhilePlaying(player, 10s));
+// The timer only asks again; the sound thread starts the piece afresh from the bytes and the
+// synthesiser it keeps, reading nothing.
+TEST(MusicPlayerTest, TimerRestartsAnEndedPieceWithoutLoadingAnything) {
+    const fs::path folder = fs::path(testing::TempDir()) / "one-piece";
+    fs::create_directories(folder);
+    writeFile("one-piece/one-note.mid", kOneNote);
+    TMediaPlayer player(sound(), [] { return false; });
+    MusicBox box(player);
+    ASSERT_EQ(box.discover(folder), std::nullopt);
+    ASSERT_EQ(box.timerTick(), std::nullopt);
+    ASSERT_TRUE(player.playing());
+    ASSERT_TRUE(test::waitFor([&] { return !player.playing(); }));  // the end is reported
+    const PlendorAudioStats ended = sound().statsForTest();
+    EXPECT_EQ(ended.synthLoads, 1);
 
     const auto before = fs::file_size(kMixFile);
-    ASSERT_EQ(player.play(), std::nullopt);
+    EXPECT_EQ(box.timerTick(), std::nullopt);
     EXPECT_TRUE(player.playing());
-    std::this_thread::sleep_for(500ms);
-    EXPECT_GT(peak(mixSince(before)), 300);
+    ASSERT_TRUE(
+        test::waitFor([&] { return sound().statsForTest().pieceStarts == ended.pieceStarts + 1; }));
+    EXPECT_TRUE(waitForSound(before));
+    const PlendorAudioStats again = sound().statsForTest();
+    EXPECT_EQ(again.synthLoads, 1);
+    EXPECT_EQ(again.pieceReads, ended.pieceReads);
+    EXPECT_EQ(box.currentFileName(), "one-note.mid");
 }
 
 TEST(MusicPlayerTest, DamagedOrForeignFilesGiveAnErrorText) {
@@ -167,7 +199,7 @@ TEST(MusicPlayerTest, DamagedOrForeignFilesGiveAnErrorText) {
         {"no-status.mid", midiFile(std::string("\x00\x3C\x60\x00", 4))},
         {"no-notes.mid", midiFile(std::string("\x00\xFF\x2F\x00", 4))},
     };
-    TMediaPlayer player;
+    TMediaPlayer player(sound(), [] { return false; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         player.setFileName(writeFile(c.name, c.bytes));
@@ -198,17 +230,9 @@ TEST(MusicPlayerTest, CheckAcceptsRunningStatusAndForeignChunks) {
     }
 }
 
-TEST(MusicPlayerTest, MissingSoundFontIsNamed) {
-    TMediaPlayer player("/no/such/folder/none.sf2");
-    player.setFileName(committedPieces().front().string());
-    const MediaError error = player.open();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("none.sf2"), std::string::npos) << *error;
-}
-
 TEST(MusicPlayerTest, MusicBoxPlaysTheCommittedPiecesInOrder) {
     const auto pieces = committedPieces();
-    TMediaPlayer player;
+    TMediaPlayer player(sound(), [] { return false; });
     MusicBox box(player);
     ASSERT_EQ(box.discover(musicFolder()), std::nullopt);
     EXPECT_FALSE(player.playing());

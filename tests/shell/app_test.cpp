@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include "platform/settingsstore.h"
 #include "scores/thighscoredlg.h"
 #include "shell/plendorapp.h"
+#include "shell/toptiondlg.h"
 #include "shell/ttonguedlg.h"
 #include "shell/tyesnodlg.h"
 #include "tests/field/fieldgestures.h"
@@ -59,7 +61,8 @@ class AppTest : public QObject {
     // Starts the program; a language question is answered by `choose`, or else rejected.
     void launch(std::function<void(TTongueDlg&)> choose = {}) {
         driver_ = std::make_unique<ModalDriver>();
-        app_ = std::make_unique<PlendorApp>(programDir_.path() + "/", settingsFile());
+        app_ = std::make_unique<PlendorApp>(programDir_.path() + "/", settingsFile(),
+                                            QStringLiteral(PLENDOR_AUDIO_MODULE));
         if (choose) {
             driver_->answer = [this, choose](QWidget* modal) {
                 if (modal == &app().tongue()) {
@@ -101,6 +104,53 @@ private slots:
     void cleanup() {
         app_.reset();
         driver_.reset();
+        QFile::remove(programDir_.filePath("01-piece.mid"));
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // Without a sound device: the first start with music on says so once, in the player's
+    // language, and stores the music off; the next start says nothing; the music button is still
+    // there and tries again.
+    void noSoundDeviceIsToldOnceAndTheMusicGoesOff() {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        QVERIFY(QFile::copy(
+            qEnvironmentVariable("PLENDOR_SOURCE_DIR") + "/assets/music/01-morning-lattice.mid",
+            programDir_.filePath("01-piece.mid")));
+        {
+            SettingsStore ini(settingsFile());
+            ini.writeInteger(kCommonSection, "tongue", 1);
+        }
+        QStringList messages;
+        const auto noteMessages = [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+            }
+        };
+        start();
+        driver_->answer = noteMessages;
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+        QVERIFY2(messages[0].startsWith("Es gibt kein Gerät für die Tonausgabe"),
+                 qPrintable(messages[0]));
+        QVERIFY(!app().values().MusicOn);
+        QVERIFY(app().values().MusicFound);
+        QTest::qWait(1000);
+        QCOMPARE(messages.size(), 1);
+        closeAndEnd();
+        QCOMPARE(stored("music"), "0");
+
+        start();
+        driver_->answer = noteMessages;
+        QTest::qWait(1000);
+        QCOMPARE(driver_->seen, QStringList{});
+        QVERIFY(!app().values().MusicOn);
+        TOptionDlg& options = app().options();
+        options.BuildTexts();
+        QVERIFY(options.MusicBtn()->isEnabled());
+        QCOMPARE(options.MusicLabel()->text(), "Musik ist aus.");
+        options.MusicBtnClick();
+        QVERIFY(app().values().MusicOn);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 10000);
+        QVERIFY(!app().values().MusicOn);
     }
 
     // A first start asks for the language; after a choice and a normal close the next start

@@ -1,5 +1,6 @@
 // midirender plays a MIDI file through the game's own player into a WAV file and prints its
 // levels (peak, RMS, clipped samples), to check a piece by numbers: `midirender in.mid out.wav`.
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/mediaplayer.h"
+#include "platform/audioservice.h"
+#include "platform/tmediaplayer.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ void putNumber(std::ofstream& out, std::uint32_t value, int size) {
     }
 }
 
-// 44100 Hz stereo 16-bit, as the shared audio device is opened.
+constexpr int kRate = plendor::AudioService::kRate;
+
+// Stereo 16-bit at the rate the sound module opens the device with.
 void writeWave(const std::string& path, const std::vector<char>& samples) {
     std::ofstream out(path, std::ios::binary);
     const auto size = static_cast<std::uint32_t>(samples.size());
@@ -32,8 +36,8 @@ void writeWave(const std::string& path, const std::vector<char>& samples) {
     putNumber(out, 16, 4);
     putNumber(out, 1, 2);
     putNumber(out, 2, 2);
-    putNumber(out, 44100, 4);
-    putNumber(out, 44100 * 4, 4);
+    putNumber(out, kRate, 4);
+    putNumber(out, kRate * 4, 4);
     putNumber(out, 4, 2);
     putNumber(out, 16, 2);
     out.write("data", 4);
@@ -53,20 +57,30 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
+    QCoreApplication app(argc, argv);
     std::uintmax_t rendered = 0;
     {
-        plendor::TMediaPlayer player;
+        plendor::AudioService sound(PLENDOR_AUDIO_MODULE, {});
+        plendor::TMediaPlayer player(sound, [] { return false; });
+        bool failed = false;
+        QObject::connect(&sound, &plendor::AudioService::musicFailed, [&] { failed = true; });
+        sound.start(true);
         player.setFileName(argv[1]);
         auto error = player.open();
         if (!error) {
             error = player.play();
         }
+        // The player learns of the piece's end, or of a failure, through the event queue.
+        while (!error && player.playing()) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (failed) {
+            error = player.play();  // returns the failure's text
+        }
         if (error) {
             std::cerr << "midirender: " << *error << "\n";
             return 1;
-        }
-        while (player.playing()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         // The device goes on writing silence until the program ends: take what is there now.
         rendered = std::filesystem::file_size(raw);
@@ -97,8 +111,8 @@ int main(int argc, char** argv) {
     }
     const double rms =
         std::sqrt(sum / static_cast<double>(std::max<std::size_t>(last - first + 1, 1)));
-    std::cout << argv[1] << ": " << count / 2 / 44100.0 << " s rendered, sound from "
-              << first / 2 / 44100.0 << " s to " << last / 2 / 44100.0 << " s, peak " << peak
+    std::cout << argv[1] << ": " << count / 2.0 / kRate << " s rendered, sound from "
+              << first / 2.0 / kRate << " s to " << last / 2.0 / kRate << " s, peak " << peak
               << " (" << 20 * std::log10(std::max(peak, 1) / 32768.0) << " dBFS), RMS " << rms
               << " (" << 20 * std::log10(std::max(rms, 1.0) / 32768.0) << " dBFS), clipped samples "
               << clipped << "\n";

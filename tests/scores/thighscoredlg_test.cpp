@@ -420,6 +420,12 @@ private slots:
                 QCOMPARE(f.dlg->delcheck()->text(), QString::fromUtf8(c.delcheck));
                 QCOMPARE(f.dlg->CancelBtn()->toolTip(), QString::fromUtf8(c.cancel));
                 QCOMPARE(f.dlg->OkBtn()->toolTip(), QString::fromUtf8(c.ok));
+                // What a screen reader says: names, the hints as descriptions, the box's text.
+                QCOMPARE(f.dlg->OkBtn()->accessibleName(), QString("OK"));
+                QCOMPARE(f.dlg->OkBtn()->accessibleDescription(), QString::fromUtf8(c.ok));
+                QCOMPARE(f.dlg->CancelBtn()->accessibleName(), QString::fromUtf8(c.cancel));
+                QCOMPARE(f.dlg->ClearBox()->accessibleName(), QString::fromUtf8(c.delcheck));
+                QVERIFY(!f.dlg->ClearBox()->accessibleDescription().isEmpty());
                 clickOk(f);
             }));
         }

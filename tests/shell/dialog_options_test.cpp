@@ -118,6 +118,16 @@ private slots:
                                    dlg->SoundBtn()->toolTip(),  dlg->SoundLabel()->text(),
                                    dlg->MusicBtn()->toolTip(),  dlg->MusicLabel()->text()};
         QCOMPARE(shown, texts);
+        // A screen reader names each button and reads its hint.
+        const bool german = tongue == 1;
+        const QList<TImageButton*> buttons = {dlg->OKBtn(), dlg->TongueBtn(), dlg->SoundBtn(),
+                                              dlg->MusicBtn()};
+        const QStringList names = german ? QStringList{"Zurück", "Sprache", "Geräusche", "Musik"}
+                                         : QStringList{"Back", "Language", "Sound", "Music"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->accessibleName(), names[i]);
+            QCOMPARE(buttons[i]->accessibleDescription(), buttons[i]->toolTip());
+        }
         QCOMPARE(dlg->ProgLabel()->caption(), QString("Plendor"));
         QCOMPARE(dlg->VersionLabel()->caption(), QString("Version  V1.1"));
     }

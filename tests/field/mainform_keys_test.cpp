@@ -2,6 +2,7 @@
 // the tool-bar keys, and the names a screen reader gives for the window's parts.
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 #include "field/mainformaccess.h"
@@ -98,6 +99,7 @@ private slots:
         f->open();
         QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
         f->deal(11, false);
+        f->form->button(Tmainform::RabbitBtn)->setPressed(false);
         f->sounds.clear();
     }
     void cleanup() { f.reset(); }
@@ -239,24 +241,28 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("request");  // to the dialogs, or empty
         QTest::addColumn<int>("state");        // the game state afterwards
+        QTest::addColumn<bool>("putsBack");    // a stick in hand goes back first
         const int ctrl = Qt::ControlModifier;
-        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << "ask 4" << int(gsReady);
-        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "ask 4" << int(gsReady);
-        QTest::newRow("P") << int(Qt::Key_P) << 0 << "" << int(gsPaused);
-        QTest::newRow("Pause") << int(Qt::Key_Pause) << 0 << "" << int(gsPaused);
-        QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << "highscores 0 view" << int(gsPlaying);
-        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "ask 4" << int(gsReady);
-        QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << ctrl << "options" << int(gsPlaying);
-        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "about" << int(gsPlaying);
-        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "rules" << int(gsPlaying);
-        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "ask 3" << int(gsPlaying);
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << "ask 4" << int(gsReady) << true;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "ask 4" << int(gsReady) << true;
+        QTest::newRow("P") << int(Qt::Key_P) << 0 << "" << int(gsPaused) << true;
+        QTest::newRow("Pause") << int(Qt::Key_Pause) << 0 << "" << int(gsPaused) << true;
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "ask 4" << int(gsReady) << true;
+        // The dialogs leave the game as it is, a stick in hand included.
+        QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << "highscores 0 view" << int(gsPlaying)
+                                << false;
+        QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << ctrl << "options" << int(gsPlaying)
+                                << false;
+        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "about" << int(gsPlaying) << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "rules" << int(gsPlaying) << false;
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "ask 3" << int(gsPlaying) << false;
     }
     void toolBarKeys() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, request);
         QFETCH(int, state);
-        // A stick in hand goes back first; the tool-bar action then finds the board whole.
+        QFETCH(bool, putsBack);
         const Board board = game().Board;
         const bool rabbit = game().RabbitMode;
         game().GameState = gsPlaying;
@@ -267,17 +273,19 @@ private slots:
         QVERIFY(game().Dragging);
         f->host.log.clear();
         this->key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!game().Dragging);
-        if (!request.isEmpty()) {
-            QCOMPARE(f->host.log.value(0), request);
-        }
+        QCOMPARE(f->host.log.value(0), request);
         QCOMPARE(int(game().GameState), state);
         QCOMPARE(game().RabbitMode, key == Qt::Key_R ? !rabbit : rabbit);
         QCOMPARE(f->form->button(Tmainform::RabbitBtn)->Pressed(), game().RabbitMode);
+        QCOMPARE(game().Dragging, !putsBack);
+        QCOMPARE(f->form->keys().Carrying(), !putsBack);
+        this->key(Qt::Key_Escape);
         if (state != gsReady) {
             QVERIFY(game().Board == board);
         }
+        QVERIFY(!game().Dragging);
         QVERIFY(f->form->isVisible());
+        checkNoTrace();
     }
 
     void keysWaitWhileTheMouseDrags() {

@@ -21,7 +21,6 @@ public:
         : c_(c),
           game_(game),
           field_(field),
-          client_(client),
           geometry_(ComputeFieldLayout(client.width(), client.height()).field) {}
 
     void press(const QString& keyName) { c_.x.key(game_.mainWindow(), keyName); }

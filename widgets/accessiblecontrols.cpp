@@ -2,6 +2,7 @@
 #include "widgets/accessiblecontrols.h"
 
 #include <QAccessibleWidget>
+#include <optional>
 
 #include "widgets/timagebutton.h"
 #include "widgets/tskincheckbox.h"
@@ -12,13 +13,21 @@ namespace {
 
 constexpr char kShortcutProperty[] = "plendorShortcut";
 
-// A control pressed by the reader as a click would press it.
+// A control pressed by the reader as a click would press it, checked when it latches.
 template <class Control>
 class AccessibleControl : public QAccessibleWidget {
 public:
     AccessibleControl(Control* control, QAccessible::Role role)
         : QAccessibleWidget(control, role) {}
 
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const std::optional<bool> on = checked()) {
+            s.checkable = true;
+            s.checked = *on;
+        }
+        return s;
+    }
     QStringList actionNames() const override {
         return QStringList(pressAction()) + QAccessibleWidget::actionNames();
     }
@@ -39,6 +48,8 @@ public:
 
 protected:
     Control* control() const { return static_cast<Control*>(widget()); }
+    // Whether the control is latched or ticked; nothing for a plain push button.
+    virtual std::optional<bool> checked() const = 0;
 };
 
 class AccessibleImageButton : public AccessibleControl<TImageButton> {
@@ -46,13 +57,12 @@ public:
     explicit AccessibleImageButton(TImageButton* button)
         : AccessibleControl(button, QAccessible::Button) {}
 
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (control()->GroupIndex() != 0) {
-            s.checkable = true;
-            s.checked = control()->Pressed();
+protected:
+    std::optional<bool> checked() const override {
+        if (control()->GroupIndex() == 0) {
+            return std::nullopt;
         }
-        return s;
+        return control()->Pressed();
     }
 };
 
@@ -61,12 +71,8 @@ public:
     explicit AccessibleCheckBox(TSkinCheckBox* box)
         : AccessibleControl(box, QAccessible::CheckBox) {}
 
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = control()->Checked();
-        return s;
-    }
+protected:
+    std::optional<bool> checked() const override { return control()->Checked(); }
 };
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object) {

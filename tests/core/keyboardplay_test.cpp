@@ -129,23 +129,10 @@ std::vector<int32_t> withTurns(std::vector<int32_t> before, int turns, std::vect
     return before;
 }
 
-// Every stick place in board order.
-std::vector<StickPlace> allPlaces() {
-    std::vector<StickPlace> places;
-    for (int32_t i = 0; i < kBoardSize; ++i) {
-        for (int32_t j = 0; j < kBoardSize; ++j) {
-            if (isStickPlace(i, j)) {
-                places.push_back({i, j});
-            }
-        }
-    }
-    return places;
-}
-
 constexpr Heading kHeadings[] = {Heading::Left, Heading::Right, Heading::Up, Heading::Down};
 
 TEST(KeyCursorSteps, EveryPlaceIsReachableFromEveryPlace) {
-    const std::vector<StickPlace> places = allPlaces();
+    const std::vector<StickPlace> places = testing::allStickPlaces();
     ASSERT_EQ(places.size(), 112u);
     for (const StickPlace start : places) {
         std::set<std::pair<int32_t, int32_t>> seen{{start.column, start.row}};
@@ -203,7 +190,7 @@ TEST(KeyCursorSteps, StepsInTheMiddleAndAtTheEdges) {
 }
 
 TEST(KeyCursorSteps, UpUndoesDownAndTwoStepsGoStraight) {
-    for (const StickPlace p : allPlaces()) {
+    for (const StickPlace p : testing::allStickPlaces()) {
         const StickPlace down = StepFrom(p, Heading::Down);
         if (down == p || p.column == kBoardSize - 1) {
             continue;  // the bottom row, and the right edge that steps back left

@@ -80,19 +80,6 @@ class MainformKeysTest : public QObject {
         }
         return {-1, -1};
     }
-    // Deals the first seed with a one-move path to a wanted figure; that move.
-    Move dealWithOneMoveHit() {
-        for (uint32_t seed = 0; seed < 500; ++seed) {
-            f->deal(seed, false);
-            const std::vector<Move> path =
-                ShortestPathToAnyWanted(game().Board, game().WantedSlots);
-            if (path.size() == 1) {
-                return path.front();
-            }
-        }
-        qFatal("no deal with a one-move hit");
-    }
-
 private slots:
     void init() {
         f = std::make_unique<MainformFixture>();
@@ -144,7 +131,7 @@ private slots:
     }
 
     void aWholeMoveByKeys() {
-        const Move m = dealWithOneMoveHit();
+        const Move m = f->dealFor(false, true);
         const StickPlace from{m.fromColumn, m.fromRow}, to{m.toColumn, m.toRow};
         f->sounds.clear();
         key(Qt::Key_Left);

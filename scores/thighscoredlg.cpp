@@ -232,11 +232,17 @@ void THighscoreDlg::showEvent(QShowEvent* event) {
 }
 
 void THighscoreDlg::keyPressEvent(QKeyEvent* event) {
-    // No keyboard default: Enter and Escape neither confirm nor close.
+    // No keyboard default: Enter and Escape neither confirm nor close. Ctrl+Enter is the OK
+    // button, so a game can be finished without a mouse.
     switch (event->key()) {
-        case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (event->modifiers() & Qt::ControlModifier) {
+                OkBtnClick();
+            }
+            event->accept();
+            return;
+        case Qt::Key_Escape:
             event->accept();
             return;
         default:

@@ -96,6 +96,23 @@ void TOptionDlg::BuildTexts() {
     SetAccessibleName(musicBtn_, pick(german, "Musik", "Music"));
 }
 
+bool TOptionDlg::FormKeyPress(QChar key) {
+    if (IsConfirmKey(key)) {
+        exitClick();
+        return true;
+    }
+    const std::pair<QChar, TImageButton*> buttons[] = {{QLatin1Char('l'), tongueBtn_},
+                                                       {QLatin1Char('s'), soundBtn_},
+                                                       {QLatin1Char('m'), musicBtn_}};
+    for (const auto& [letter, button] : buttons) {
+        if (key.toLower() == letter) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TOptionDlg::TongueBtnClick() {
     // The remainder truncates toward zero: -1 and 1 give 0, 0 gives 1. Widened first, so that
     // the largest stored value cannot overflow.

@@ -473,6 +473,17 @@ private slots:
         QVERIFY(!QFile::exists(f.ini.filePath()));
     }
 
+    void ctrlEnterIsTheOkButton() {
+        Fixture f(*resources_);
+        QVERIFY(f.show(500, false, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(f.dlg.get()));
+            f.dlg->Edit1()->setText(QStringLiteral("Keys"));
+            QTest::keyClick(f.dlg->Edit1(), Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(!f.dlg->isVisible());
+        }));
+        QCOMPARE(f.decodedRow("hsa0"), std::string("500,Keys"));
+    }
+
     // The picture of an entry in progress; with PLENDOR_SCREENSHOT_DIR set it is also saved there
     // as highscore-entry.png.
     void entryPicture() {

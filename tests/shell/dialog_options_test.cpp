@@ -159,6 +159,37 @@ private slots:
         QCOMPARE(applied_, 1);
     }
 
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("tongue");  // afterwards, from English
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true << 0 << true;
+        QTest::newRow("Y") << int(Qt::Key_Y) << "y" << true << 0 << true;
+        QTest::newRow("L") << int(Qt::Key_L) << "l" << false << 1 << true;
+        QTest::newRow("S") << int(Qt::Key_S) << "S" << false << 0 << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << false << 0 << true;
+        QTest::newRow("x") << int(Qt::Key_X) << "x" << false << 0 << true;
+    }
+    // Without a mouse: the letters press the buttons, Enter closes as the back button does.
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        QFETCH(int, tongue);
+        QFETCH(bool, soundOn);
+        values_.Tongue = 0;
+        values_.SoundOn = true;
+        auto dlg = makeDialog();
+        dlg->BuildTexts();
+        dlg->show();
+        typeKey(dlg.get(), key, text);
+        QCOMPARE(dlg->isVisible(), !closes);
+        QCOMPARE(values_.Tongue, tongue);
+        QCOMPARE(values_.SoundOn, soundOn);
+    }
+
     // The main window follows the language while the dialog is still open.
     void mainWindowFollowsAtOnce() {
         values_.Tongue = 0;

@@ -146,6 +146,18 @@ void PlendorGame::Timer1Timer() {
 
 std::optional<StickPlace> PlendorGame::MouseDown(const FieldGeometry& geometry, int32_t x,
                                                  int32_t y) {
+    return PressOn(StickPlaceAt(geometry, x, y));
+}
+
+bool PlendorGame::MouseMove(const FieldGeometry& geometry, int32_t x, int32_t y) {
+    return MoveOver(StickPlaceAt(geometry, x, y));
+}
+
+void PlendorGame::boxMouseUp(const FieldGeometry& geometry, int32_t x, int32_t y) {
+    ReleaseOn(StickPlaceAt(geometry, x, y));
+}
+
+std::optional<StickPlace> PlendorGame::PressOn(std::optional<StickPlace> place) {
     // A second button pressed during a drag would take another stick and lose the first.
     if (Dragging) {
         return std::nullopt;
@@ -158,55 +170,50 @@ std::optional<StickPlace> PlendorGame::MouseDown(const FieldGeometry& geometry, 
     if (GameState != gsReady && GameState != gsPlaying) {
         return std::nullopt;
     }
-    const std::optional<StickPlace> hit = StickPlaceAt(geometry, x, y);
-    if (!hit || Board[hit->column][hit->row] == 0) {
+    if (!place || Board[place->column][place->row] == 0) {
         return std::nullopt;
     }
-    DragFrom = *hit;
-    DragOver = *hit;
-    Board[hit->column][hit->row] = 0;
-    view_.PlayEffect(kSoundPut);
-    view_.DrawStickPlace(hit->column, hit->row);
+    DragFrom = *place;
+    DragOver = *place;
+    Board[place->column][place->row] = 0;
+    // In hand before the emptied place is drawn, so the window knows the place is being left.
     Dragging = true;
     GameState = gsPlaying;
-    return hit;
+    view_.PlayEffect(kSoundPut);
+    view_.DrawStickPlace(place->column, place->row);
+    return place;
 }
 
-bool PlendorGame::MouseMove(const FieldGeometry& geometry, int32_t x, int32_t y) {
-    if (!Dragging) {
+bool PlendorGame::MoveOver(std::optional<StickPlace> place) {
+    if (!Dragging || !place || *place == DragOver) {
         return false;
     }
-    const std::optional<StickPlace> hit = StickPlaceAt(geometry, x, y);
-    if (!hit || *hit == DragOver) {
-        return false;
-    }
-    const bool turns = hit->column % 2 != DragOver.column % 2;
+    const bool turns = place->column % 2 != DragOver.column % 2;
     if (turns) {
         view_.PlayEffect(kSoundTurn);
     }
-    DragOver = *hit;
+    DragOver = *place;
     return turns;
 }
 
-void PlendorGame::boxMouseUp(const FieldGeometry& geometry, int32_t x, int32_t y) {
+void PlendorGame::ReleaseOn(std::optional<StickPlace> place) {
     if (!Dragging) {
         return;
     }
     Dragging = false;
-    const std::optional<StickPlace> hit = StickPlaceAt(geometry, x, y);
-    if (!hit || Board[hit->column][hit->row] > 0) {
+    if (!place || Board[place->column][place->row] > 0) {
         rejectDrop();
         return;
     }
-    Board[hit->column][hit->row] = 1;
+    Board[place->column][place->row] = 1;
     if (!IsOnePiece(Board)) {
-        Board[hit->column][hit->row] = 0;
+        Board[place->column][place->row] = 0;
         rejectDrop();
         return;
     }
-    view_.DrawStickPlace(hit->column, hit->row);
+    view_.DrawStickPlace(place->column, place->row);
     view_.PlayEffect(kSoundPut);
-    if (*hit == DragFrom) {
+    if (*place == DragFrom) {
         return;
     }
     const int32_t slot = RecogniseFigure(Board, WantedSlots);

@@ -71,6 +71,12 @@ public:
     // The release, after the window has hidden and destroyed its sprite: the drop rules.
     void boxMouseUp(const FieldGeometry& geometry, int32_t x, int32_t y);
 
+    // The same three steps once the pointer has been mapped to a place (nothing: off every
+    // place). The mouse comes here through the hit test, the keyboard with its cursor's place.
+    std::optional<StickPlace> PressOn(std::optional<StickPlace> place);
+    bool MoveOver(std::optional<StickPlace> place);
+    void ReleaseOn(std::optional<StickPlace> place);
+
     // Keeps Score within -9999..99999, writes it back and returns it; DrawScore shows this value.
     int32_t ClampScore();
 

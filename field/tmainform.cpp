@@ -67,6 +67,7 @@ Tmainform::Tmainform(ProgramValues& values, SettingsStore& ini, const TDlgResour
     setAutoFillBackground(true);
     resize(kDesignWidth, kDesignHeight);
     createComponents(resources);
+    createKeys();
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kTimerInterval);
     connect(&timer_, &QTimer::timeout, this, &Tmainform::Timer1Timer);
@@ -188,6 +189,7 @@ void Tmainform::ApplyLanguage() {
     buttons_[OptionBtn]->setToolTip(t.option);
     scoreLabel_->setText(t.scoreCaption);
     scoreLabel_->adjustSize();
+    applyAccessibleTexts();
     DrawScore();
 }
 
@@ -220,6 +222,9 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
         const int32_t x = Sprite->Left + Sprite->GrabDX, y = Sprite->Top + Sprite->GrabDY;
         Sprite.reset();
         makeSprite(game_.DragOver.column, x, y);
+        if (keys_.Carrying()) {
+            MoveCarried(keys_.Cursor(), false);
+        }
     }
     tool_->flush();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/keyboardplay.h"
 #include "field/layout.h"
 #include "field/programvalues.h"
 #include "field/tmainformhost.h"
@@ -34,7 +35,7 @@ struct EffectServices {
     std::function<void(int32_t)> busyDelay;
 };
 
-class Tmainform : public QWidget, private GameView {
+class Tmainform : public QWidget, private GameView, private CursorView {
     Q_OBJECT
 public:
     Tmainform(ProgramValues& values, SettingsStore& ini, const TDlgResources& resources,
@@ -68,9 +69,19 @@ public:
         ExitBtn
     };
 
-    void StartBtnClick() { game_.StartBtnClick(); }
-    void PauseBtnClick() { game_.PauseBtnClick(); }
-    void RabbitBtnClick() { game_.RabbitBtnClick(); }
+    // A stick carried by the keys goes back first: these change the game under it.
+    void StartBtnClick() {
+        keys_.PutBack();
+        game_.StartBtnClick();
+    }
+    void PauseBtnClick() {
+        keys_.PutBack();
+        game_.PauseBtnClick();
+    }
+    void RabbitBtnClick() {
+        keys_.PutBack();
+        game_.RabbitBtnClick();
+    }
     void HighScoreBtnClick();
     void Timer1Timer();
 
@@ -81,6 +92,9 @@ public:
 
     // The full repaint of the play field.
     void Paint();
+
+    // The play field's keyboard cursor (keys in tmainform_keys.cpp).
+    const KeyboardPlay& keys() const { return keys_; }
 
 signals:
     // The close was allowed and the settings are written: the program ends.
@@ -108,6 +122,21 @@ private:
     void RefreshWindow() override;
     void SetRabbitButtonPressed(bool pressed) override;
 
+    // CursorView: the keyboard cursor's frame and the sprite of a stick carried by the keys.
+    void RedrawPlace(StickPlace place) override;
+    void ShowCarried(StickPlace place) override;
+    void MoveCarried(StickPlace place, bool turned) override;
+    void HideCarried() override;
+    void frameCarried(StickPlace place);
+    void drawCursorFrame(const QRect& place);
+    // The rectangle a stick on that place fills, in play-field pixels.
+    QRect placeRect(int32_t column, int32_t row) const;
+    void createKeys();
+    // Neither a mouse button held nor a stick taken by the mouse: the keys may act.
+    bool keysMayAct() const;
+    void applyAccessibleTexts();
+    void describeScore(int32_t score);
+
     void createComponents(const TDlgResources& resources);
     void ComputeLayout();
     void Activate();
@@ -129,6 +158,7 @@ private:
     QImage digits_, fieldTile_, woodTile_, stickH_, stickV_;
 
     PlendorGame game_;
+    KeyboardPlay keys_{game_, *this};
     FieldLayout layout_;
     Surface Backdrop;
     QImage SpriteMask;

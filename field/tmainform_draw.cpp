@@ -48,22 +48,30 @@ void Tmainform::Paint() {
     }
 }
 
-void Tmainform::DrawStickPlace(int32_t column, int32_t row) {
-    if (!isStickPlace(column, row)) {
-        return;
-    }
+QRect Tmainform::placeRect(int32_t column, int32_t row) const {
     const FieldGeometry& g = layout_.field;
     const int px = g.FieldLeft + column * g.HalfPitch, py = g.FieldTop + row * g.HalfPitch;
     const bool horizontal = column % 2 == 1;
     const int halfW = horizontal ? g.StickHalfLength : g.StickHalfWidth;
     const int halfH = horizontal ? g.StickHalfWidth : g.StickHalfLength;
-    const QRect place(px - halfW, py - halfH, 2 * halfW, 2 * halfH);
+    return QRect(px - halfW, py - halfH, 2 * halfW, 2 * halfH);
+}
+
+void Tmainform::DrawStickPlace(int32_t column, int32_t row) {
+    if (!isStickPlace(column, row)) {
+        return;
+    }
+    const QRect place = placeRect(column, row);
+    const bool horizontal = column % 2 == 1;
     Surface& s = box_->surface();
     if (game_.Board[column][row] != 0 && game_.GameState != gsPaused) {
         s.copyFrom(horizontal ? stickH_ : stickV_, QRect(QPoint(0, 0), place.size()),
                    place.topLeft());
     } else {
         s.copyFrom(Backdrop.image(), place, place.topLeft());
+    }
+    if (keys_.FramedAt(column, row)) {
+        drawCursorFrame(place);
     }
     box_->flush(place);
 }
@@ -135,6 +143,7 @@ void Tmainform::DrawScore() {
         s.copyFrom(digits_, QRect(kGlyphCell * g, 0, kGlyphWidth, kGlyphHeight), at, RasterOp::Or);
     }
     tool_->flush(QRect(x0, kDigitTop, kDigitAreaWidth, kGlyphHeight));
+    describeScore(score);
 }
 
 }  // namespace plendor

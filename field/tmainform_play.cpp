@@ -20,6 +20,7 @@ void Tmainform::makeSprite(int32_t column, int32_t x, int32_t y) {
 }
 
 void Tmainform::MouseDown(int32_t x, int32_t y) {
+    keys_.Hide();
     if (const auto taken = game_.MouseDown(layout_.field, x, y)) {
         makeSprite(taken->column, x, y);
     }

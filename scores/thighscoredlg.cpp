@@ -10,6 +10,7 @@
 #include "assets/facetables.h"
 #include "assets/tdlgresources.h"
 #include "scores/settingshighscorestore.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/dialogparts.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
@@ -214,6 +215,11 @@ void THighscoreDlg::FormActivate() {
     cancelBtn_->setToolTip(german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     okBtn_->setToolTip(german ? QStringLiteral("In Liste aufnehmen")
                               : QStringLiteral("put in list"));
+    SetAccessibleName(okBtn_, QStringLiteral("OK"));
+    SetAccessibleName(cancelBtn_, cancelBtn_->toolTip());
+    SetAccessibleTexts(clearBox_, delcheck_->text(),
+                       german ? QStringLiteral("Leert die Liste, wenn Du mit OK bestätigst.")
+                              : QStringLiteral("Empties the list when you confirm with OK."));
 }
 
 void THighscoreDlg::showEvent(QShowEvent* event) {
@@ -226,11 +232,17 @@ void THighscoreDlg::showEvent(QShowEvent* event) {
 }
 
 void THighscoreDlg::keyPressEvent(QKeyEvent* event) {
-    // No keyboard default: Enter and Escape neither confirm nor close.
+    // No keyboard default: Enter and Escape neither confirm nor close. Ctrl+Enter is the OK
+    // button, so a game can be finished without a mouse.
     switch (event->key()) {
-        case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (event->modifiers() & Qt::ControlModifier) {
+                OkBtnClick();
+            }
+            event->accept();
+            return;
+        case Qt::Key_Escape:
             event->accept();
             return;
         default:

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "widgets/accessiblecontrols.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 
@@ -28,6 +29,8 @@ void TAboutBox::FormActivate() {
     PlaceOverMain();
     const bool german = values_.german();
     column_.backButton->setToolTip(BackToGameHint(german));
+    SetAccessibleName(column_.backButton,
+                      german ? QStringLiteral("Zurück") : QStringLiteral("Back"));
     tagline_->setText(german ? QStringLiteral("Ein Puzzle aus fünf Hölzchen")
                              : QStringLiteral("A puzzle of five sticks"));
     about_->setText(german ? QStringLiteral("Leg ein Hölzchen nach dem anderen um, halt alle fünf "

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "platform/musicbox.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/tgraphiclabel.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
@@ -89,6 +90,27 @@ void TOptionDlg::BuildTexts() {
     musicBtn_->setToolTip(pick(german, "Musik ein- und ausschalten.", "Music on or off."));
     musicLabel_->setText(musicText(german));
     musicBtn_->setEnabled(values_.MusicFound);
+    SetAccessibleName(column_.backButton, pick(german, "Zurück", "Back"));
+    SetAccessibleName(tongueBtn_, pick(german, "Sprache", "Language"));
+    SetAccessibleName(soundBtn_, pick(german, "Geräusche", "Sound"));
+    SetAccessibleName(musicBtn_, pick(german, "Musik", "Music"));
+}
+
+bool TOptionDlg::FormKeyPress(QChar key) {
+    if (IsConfirmKey(key)) {
+        exitClick();
+        return true;
+    }
+    const std::pair<QChar, TImageButton*> buttons[] = {{QLatin1Char('l'), tongueBtn_},
+                                                       {QLatin1Char('s'), soundBtn_},
+                                                       {QLatin1Char('m'), musicBtn_}};
+    for (const auto& [letter, button] : buttons) {
+        if (key.toLower() == letter) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TOptionDlg::TongueBtnClick() {

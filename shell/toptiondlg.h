@@ -45,6 +45,9 @@ public:
 
 protected:
     void FormActivate() override;
+    // Enter (or J, Y) closes as the back button does; L, S and M press the language, sound and
+    // music buttons, so the dialog works without a mouse.
+    bool FormKeyPress(QChar key) override;
 
 private:
     QString musicText(bool german) const;

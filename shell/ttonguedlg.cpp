@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "assets/tdlgresources.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 #include "widgets/tpictureimage.h"
@@ -26,6 +27,9 @@ TTongueDlg::TTongueDlg(QWidget* mainWindow, const TDlgResources& resources, Prog
     englishBtn_ = AddFaceButton(p10_, resources, ButtonFace::EnglishBtn, QPoint(16, 71));
     label1_ = AddTextLabel(p10_, QRect(79, 88, 190, 18), 16, false);
     label1_->setText(QStringLiteral("I speak English"));
+    // The question comes before any language is chosen: each button speaks its own.
+    SetAccessibleTexts(germanBtn_, QStringLiteral("Deutsch"), tongueLabel_->text());
+    SetAccessibleTexts(englishBtn_, QStringLiteral("English"), label1_->text());
     connect(germanBtn_, &TImageButton::clicked, this, &TTongueDlg::GermanBtnClick);
     connect(englishBtn_, &TImageButton::clicked, this, &TTongueDlg::EnglishBtnClick);
 }

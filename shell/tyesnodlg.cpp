@@ -2,6 +2,7 @@
 #include "shell/tyesnodlg.h"
 #include "assets/tdlgresources.h"
 
+#include "widgets/accessiblecontrols.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 #include "widgets/tsimplelabel.h"
@@ -67,7 +68,13 @@ int32_t TYesNoDlg::Ask(int32_t code) {
 void TYesNoDlg::FormActivate() {
     PlaceOverMain(true);
     noBtn_->setVisible(ButtonMode == 2);
-    txt_->setCaption(MessageText(MessageCode));
+    const QString message = MessageText(MessageCode);
+    txt_->setCaption(message);
+    // A reader hears the message with the dialog and with each answer.
+    const bool german = values_.german();
+    setAccessibleName(message);
+    SetAccessibleTexts(yesBtn_, ButtonMode == 2 ? (german ? "Ja" : "Yes") : "OK", message);
+    SetAccessibleTexts(noBtn_, german ? "Nein" : "No", message);
 }
 
 void TYesNoDlg::ByesClick() {

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/accessiblecontrols.h"
+
 namespace plendor {
 
 namespace {
@@ -20,6 +22,7 @@ constexpr int kPointerCheckMs = 100;
 }  // namespace
 
 TImageButton::TImageButton(QWidget* parent) : BufferedControl(parent) {
+    InstallAccessibleControls();
     setMouseTracking(true);
     pointerCheck_.setInterval(kPointerCheckMs);
     connect(&pointerCheck_, &QTimer::timeout, this, &TImageButton::checkPointer);
@@ -193,16 +196,31 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* event) {
         setState(restingState());
         return;
     }
-    if (groupIndex_ != 0) {
-        if (pressed_ && !allowAllUp_) {
-            setState(restingState());
-            return;
-        }
-        setPressed(!pressed_);
-    } else {
+    if (!toggleForClick()) {
+        setState(restingState());
+        return;
+    }
+    if (groupIndex_ == 0) {
         setState(allowMouseOver_ ? kMouseOver : kNormal);
     }
     emit clicked();
+}
+
+void TImageButton::click() {
+    if (isEnabled() && toggleForClick()) {
+        emit clicked();
+    }
+}
+
+bool TImageButton::toggleForClick() {
+    if (groupIndex_ == 0) {
+        return true;
+    }
+    if (pressed_ && !allowAllUp_) {
+        return false;
+    }
+    setPressed(!pressed_);
+    return true;
 }
 
 }  // namespace plendor

@@ -35,6 +35,9 @@ public:
     bool Pressed() const { return pressed_; }
     // Latches or releases the button; never fires a click.
     void setPressed(bool pressed);
+    // A click without the mouse (a key, a screen reader): what a release inside does after a
+    // press, the face of a push button left as it is. A disabled button ignores it.
+    void click();
 
     int GroupIndex() const { return groupIndex_; }
     void setGroupIndex(int groupIndex);
@@ -64,6 +67,8 @@ private:
     void pointerEntered();
     void checkPointer();
     void releaseFromGroup();
+    // A group button toggles before its click fires; false when it is latched for good.
+    bool toggleForClick();
     const QImage& preparedFace(int item);
 
     const TBitmapList* list_ = nullptr;

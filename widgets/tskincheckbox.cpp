@@ -4,9 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/accessiblecontrols.h"
+
 namespace plendor {
 
 TSkinCheckBox::TSkinCheckBox(QWidget* parent) : BufferedControl(parent) {
+    InstallAccessibleControls();
     setFixedSize(kSize, kSize);
 }
 
@@ -41,9 +44,13 @@ void TSkinCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     }
     armed_ = false;
     if (rect().contains(event->position().toPoint())) {
-        setChecked(!checked_);
-        emit clicked();
+        click();
     }
+}
+
+void TSkinCheckBox::click() {
+    setChecked(!checked_);
+    emit clicked();
 }
 
 }  // namespace plendor

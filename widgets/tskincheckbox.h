@@ -15,6 +15,8 @@ public:
     bool Checked() const { return checked_; }
     // Sets the mark; emits nothing.
     void setChecked(bool checked);
+    // Toggles the mark as a click does, and tells so.
+    void click();
 
 signals:
     // The user toggled the box with a click.

@@ -23,6 +23,19 @@ inline Board boardWith(const Sticks& sticks) {
     return board;
 }
 
+// Every stick place of the board, in board order.
+inline Sticks allStickPlaces() {
+    Sticks places;
+    for (int32_t i = 0; i < kBoardSize; ++i) {
+        for (int32_t j = 0; j < kBoardSize; ++j) {
+            if (isStickPlace(i, j)) {
+                places.push_back({i, j});
+            }
+        }
+    }
+    return places;
+}
+
 inline Sticks sticksOf(const Board& board) {
     Sticks sticks;
     for (int32_t i = 0; i < kBoardSize; ++i) {

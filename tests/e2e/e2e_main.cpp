@@ -17,7 +17,7 @@ constexpr int kSkipped = 77;
 
 std::vector<CaseEntry> allCases() {
     std::vector<CaseEntry> cases = sessionCases();
-    for (auto more : {playCases(), damagedCases()}) {
+    for (auto more : {playCases(), damagedCases(), keyboardCases()}) {
         cases.insert(cases.end(), more.begin(), more.end());
     }
     return cases;

@@ -53,5 +53,6 @@ struct CaseEntry {
 std::vector<CaseEntry> sessionCases();
 std::vector<CaseEntry> playCases();
 std::vector<CaseEntry> damagedCases();
+std::vector<CaseEntry> keyboardCases();
 
 }  // namespace plendor::e2e

@@ -32,20 +32,6 @@ class MainformDragTest : public QObject {
         const FieldGeometry& g = f->geometry();
         return {g.FieldLeft - g.HalfPitch, g.FieldTop + 3 * g.HalfPitch};
     }
-    // Deals the first seed whose shortest path to a wanted figure has one move (wantHit) or
-    // more, and returns that path's first move.
-    Move dealFor(bool rabbit, bool wantHit) {
-        for (uint32_t seed = 0; seed < 500; ++seed) {
-            f->deal(seed, rabbit);
-            const std::vector<Move> path =
-                ShortestPathToAnyWanted(game().Board, game().WantedSlots);
-            if (!path.empty() && (path.size() == 1) == wantHit) {
-                return path.front();
-            }
-        }
-        qFatal("no deal with the wanted path");
-    }
-
 private slots:
     void init() {
         f = std::make_unique<MainformFixture>();
@@ -250,7 +236,7 @@ private slots:
         QFETCH(Sounds, sounds);
         QFETCH(int, score);
         QFETCH(int, reserve);
-        const Move move = dealFor(rabbit, hit);
+        const Move move = f->dealFor(rabbit, hit);
         const WantedSlots wanted = game().WantedSlots;
         const int32_t refill = game().FigureDeck[44];
         f->sounds.clear();

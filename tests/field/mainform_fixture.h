@@ -106,6 +106,20 @@ struct MainformFixture {
         form->Paint();
     }
 
+    // Deals the first seed whose shortest path to a wanted figure has one move (wantHit) or
+    // more, and returns that path's first move.
+    Move dealFor(bool rabbit, bool wantHit) {
+        for (uint32_t seed = 0; seed < 500; ++seed) {
+            deal(seed, rabbit);
+            const std::vector<Move> path =
+                ShortestPathToAnyWanted(form->game().Board, form->game().WantedSlots);
+            if (!path.empty() && (path.size() == 1) == wantHit) {
+                return path.front();
+            }
+        }
+        qFatal("no deal with the wanted path");
+    }
+
     const FieldGeometry& geometry() const { return form->layout().field; }
     PixelPoint centre(StickPlace place) const { return PlaceCentre(geometry(), place); }
 

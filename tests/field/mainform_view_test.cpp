@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "tests/core/figuretools.h"
 #include "tests/field/mainform_fixture.h"
 #include "widgets/tgraphiclabel.h"
 
@@ -22,17 +23,6 @@ class MainformViewTest : public QObject {
             }
         }
         return {-1, -1};
-    }
-    std::vector<StickPlace> allPlaces() const {
-        std::vector<StickPlace> places;
-        for (int32_t i = 0; i < kBoardSize; ++i) {
-            for (int32_t j = 0; j < kBoardSize; ++j) {
-                if (isStickPlace(i, j)) {
-                    places.push_back({i, j});
-                }
-            }
-        }
-        return places;
     }
     void showScore(int32_t score) {
         f->form->game().Score = score;
@@ -94,7 +84,7 @@ private slots:
         form.game().GameState = gsPlaying;
         QTest::mouseClick(form.button(Tmainform::PauseBtn), Qt::LeftButton, {}, QPoint(25, 25));
         QCOMPARE(form.game().GameState, gsPaused);
-        for (const StickPlace& p : allPlaces()) {
+        for (const StickPlace& p : testing::allStickPlaces()) {
             QVERIFY2(f->showsEmpty(p), qPrintable(QString("%1,%2").arg(p.column).arg(p.row)));
         }
         // A full repaint while paused keeps them hidden too.
@@ -103,7 +93,7 @@ private slots:
 
         QTest::mouseClick(form.button(Tmainform::PauseBtn), Qt::LeftButton, {}, QPoint(25, 25));
         QCOMPARE(form.game().GameState, gsPlaying);
-        for (const StickPlace& p : allPlaces()) {
+        for (const StickPlace& p : testing::allStickPlaces()) {
             const bool stick = form.game().Board[p.column][p.row] != 0;
             QVERIFY(stick ? f->showsStick(p) : f->showsEmpty(p));
         }

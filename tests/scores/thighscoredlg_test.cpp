@@ -420,6 +420,12 @@ private slots:
                 QCOMPARE(f.dlg->delcheck()->text(), QString::fromUtf8(c.delcheck));
                 QCOMPARE(f.dlg->CancelBtn()->toolTip(), QString::fromUtf8(c.cancel));
                 QCOMPARE(f.dlg->OkBtn()->toolTip(), QString::fromUtf8(c.ok));
+                // What a screen reader says: names, the hints as descriptions, the box's text.
+                QCOMPARE(f.dlg->OkBtn()->accessibleName(), QString("OK"));
+                QCOMPARE(f.dlg->OkBtn()->accessibleDescription(), QString::fromUtf8(c.ok));
+                QCOMPARE(f.dlg->CancelBtn()->accessibleName(), QString::fromUtf8(c.cancel));
+                QCOMPARE(f.dlg->ClearBox()->accessibleName(), QString::fromUtf8(c.delcheck));
+                QVERIFY(!f.dlg->ClearBox()->accessibleDescription().isEmpty());
                 clickOk(f);
             }));
         }
@@ -465,6 +471,17 @@ private slots:
             clickCancel(f);
         }));
         QVERIFY(!QFile::exists(f.ini.filePath()));
+    }
+
+    void ctrlEnterIsTheOkButton() {
+        Fixture f(*resources_);
+        QVERIFY(f.show(500, false, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(f.dlg.get()));
+            f.dlg->Edit1()->setText(QStringLiteral("Keys"));
+            QTest::keyClick(f.dlg->Edit1(), Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(!f.dlg->isVisible());
+        }));
+        QCOMPARE(f.decodedRow("hsa0"), std::string("500,Keys"));
     }
 
     // The picture of an entry in progress; with PLENDOR_SCREENSHOT_DIR set it is also saved there

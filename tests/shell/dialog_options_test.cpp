@@ -118,6 +118,16 @@ private slots:
                                    dlg->SoundBtn()->toolTip(),  dlg->SoundLabel()->text(),
                                    dlg->MusicBtn()->toolTip(),  dlg->MusicLabel()->text()};
         QCOMPARE(shown, texts);
+        // A screen reader names each button and reads its hint.
+        const bool german = tongue == 1;
+        const QList<TImageButton*> buttons = {dlg->OKBtn(), dlg->TongueBtn(), dlg->SoundBtn(),
+                                              dlg->MusicBtn()};
+        const QStringList names = german ? QStringList{"Zurück", "Sprache", "Geräusche", "Musik"}
+                                         : QStringList{"Back", "Language", "Sound", "Music"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->accessibleName(), names[i]);
+            QCOMPARE(buttons[i]->accessibleDescription(), buttons[i]->toolTip());
+        }
         QCOMPARE(dlg->ProgLabel()->caption(), QString("Plendor"));
         QCOMPARE(dlg->VersionLabel()->caption(), QString("Version  V1.1"));
     }
@@ -147,6 +157,37 @@ private slots:
         QCOMPARE(values_.Tongue, after);
         QCOMPARE(dlg->TongueLabel()->text(), label);
         QCOMPARE(applied_, 1);
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("tongue");  // afterwards, from English
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true << 0 << true;
+        QTest::newRow("Y") << int(Qt::Key_Y) << "y" << true << 0 << true;
+        QTest::newRow("L") << int(Qt::Key_L) << "l" << false << 1 << true;
+        QTest::newRow("S") << int(Qt::Key_S) << "S" << false << 0 << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << false << 0 << true;
+        QTest::newRow("x") << int(Qt::Key_X) << "x" << false << 0 << true;
+    }
+    // Without a mouse: the letters press the buttons, Enter closes as the back button does.
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        QFETCH(int, tongue);
+        QFETCH(bool, soundOn);
+        values_.Tongue = 0;
+        values_.SoundOn = true;
+        auto dlg = makeDialog();
+        dlg->BuildTexts();
+        dlg->show();
+        typeKey(dlg.get(), key, text);
+        QCOMPARE(dlg->isVisible(), !closes);
+        QCOMPARE(values_.Tongue, tongue);
+        QCOMPARE(values_.SoundOn, soundOn);
     }
 
     // The main window follows the language while the dialog is still open.

@@ -31,6 +31,11 @@ private slots:
         QCOMPARE(dlg.EnglishBtn()->geometry(), QRect(16, 71, 50, 50));
         QCOMPARE(dlg.TongueLabel()->text(), QString("Ich spreche deutsch"));
         QCOMPARE(dlg.Label1()->text(), QString("I speak English"));
+        // Asked before a language is chosen, each button speaks its own to a screen reader.
+        QCOMPARE(dlg.GermanBtn()->accessibleName(), QString("Deutsch"));
+        QCOMPARE(dlg.GermanBtn()->accessibleDescription(), QString("Ich spreche deutsch"));
+        QCOMPARE(dlg.EnglishBtn()->accessibleName(), QString("English"));
+        QCOMPARE(dlg.EnglishBtn()->accessibleDescription(), QString("I speak English"));
     }
 
     void tongueChoice_data() {
@@ -103,6 +108,8 @@ private slots:
         values_.Tongue = tongue;
         box.show();
         QCOMPARE(box.OKBtn()->toolTip(), hint);
+        QCOMPARE(box.OKBtn()->accessibleName(), tongue == 1 ? "Zurück" : "Back");
+        QCOMPARE(box.OKBtn()->accessibleDescription(), hint);
         QCOMPARE(box.TaglineLabel()->text(), tagline);
         QVERIFY(!box.AboutLabel()->text().isEmpty());
         QVERIFY(box.CreditLabel()->text().startsWith(QChar(0x00A9)));

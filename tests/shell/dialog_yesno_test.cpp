@@ -61,13 +61,21 @@ private slots:
         values_.Tongue = tongue;
         TYesNoDlg dlg(&mainWindow_, resources_, values_);
         QString shown;
+        QStringList reader;
         whenShown([&] {
             shown = dlg.txt()->caption();
+            reader = {dlg.YesBtn()->accessibleName(), dlg.YesBtn()->accessibleDescription(),
+                      dlg.NoBtn()->accessibleName(), dlg.NoBtn()->accessibleDescription()};
             dlg.ByesClick();
         });
         QCOMPARE(dlg.Ask(code), 6);
         QCOMPARE(shown, text);
         QCOMPARE(dlg.MessageCode, code);
+        // A screen reader names the answers in the player's language and reads the message.
+        const bool german = tongue == 1;
+        const bool question = code == 3 || code == 4;
+        QCOMPARE(reader, (QStringList{question ? (german ? "Ja" : "Yes") : "OK", text,
+                                      german ? "Nein" : "No", text}));
     }
 
     // The umlaut must survive as one character, not as two bytes of its encoding.

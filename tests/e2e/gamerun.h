@@ -14,6 +14,8 @@ inline constexpr int kLanguageDialogWidth = 408;
 inline constexpr int kLanguageDialogHeight = 162;
 inline constexpr int kMessageDialogWidth = 319;
 inline constexpr int kMessageDialogHeight = 158;
+inline constexpr int kHighscoreDialogWidth = 320;
+inline constexpr int kHighscoreDialogHeight = 476;
 inline constexpr char kMainWindowTitle[] = "Plendor V1.1";
 
 enum class Answer { Yes, No };

@@ -159,28 +159,16 @@ void checkStoredRow(const GameRun& game, int32_t score, const QString& when) {
 
 // The win: the message is answered, the name typed into the high-score list and confirmed.
 void enterHighscore(CaseContext& c, GameRun& game) {
-    std::optional<XWindow> message;
-    check(waitUntil(
-              [&] {
-                  return (message = c.x.windowOfSize(kMessageDialogWidth, kMessageDialogHeight))
-                      .has_value();
-              },
-              kSettleTimeout),
-          "no message after the winning move");
-    game.answer(*message, Answer::Yes);
-    std::optional<XWindow> list;
-    check(waitUntil(
-              [&] {
-                  return (list = c.x.windowOfSize(kHighscoreDialogWidth, kHighscoreDialogHeight))
-                      .has_value();
-              },
-              kSettleTimeout),
-          "the high-score list did not open for the name after the win");
+    game.answer(game.waitForDialog(kMessageDialogWidth, kMessageDialogHeight,
+                                   "the message after the winning move"),
+                Answer::Yes);
+    const XWindow list = game.waitForDialog(kHighscoreDialogWidth, kHighscoreDialogHeight,
+                                            "the high-score list for the name");
     // Whatever name is offered is replaced.
-    c.x.key(*list, "ctrl+a");
-    c.x.type(*list, kPlayerName);
+    c.x.key(list, "ctrl+a");
+    c.x.type(list, kPlayerName);
     c.saveScreenshot("name-entered.png");
-    c.x.click(list->rect.topLeft() + kDialogOkBtn);
+    c.x.click(list.rect.topLeft() + kDialogOkBtn);
     check(
         waitUntil([&] { return !c.x.windowOfSize(kHighscoreDialogWidth, kHighscoreDialogHeight); },
                   kSettleTimeout),

@@ -47,6 +47,9 @@ public:
     // How many were closed in this run.
     int errorBoxes() const { return errorBoxes_; }
 
+    // Waits for a dialog of the game by its size; what names it in the failure.
+    XWindow waitForDialog(int width, int height, const QString& what);
+
     // The exit button, the close question, and the answer given with the dialog's own button.
     XWindow askToClose();
     void answer(const XWindow& dialog, Answer a);

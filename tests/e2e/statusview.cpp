@@ -65,6 +65,15 @@ QImage tiled(const QImage& tile, const QRect& block) {
     return out;
 }
 
+// Where the tool bar's digit area starts, and where a row of count glyphs centred on the window's
+// middle starts, in client coordinates.
+int digitAreaLeft(int clientWidth) {
+    return (clientWidth - 516) / 2 + 208;
+}
+int glyphRowLeft(int clientWidth, int count) {
+    return (clientWidth - kGlyphCell * count - 416) / 2 + 208;
+}
+
 // The text the game draws for a score: no leading zero, a minus only in front of a number.
 bool isScoreText(const QString& text) {
     bool ok = false;
@@ -94,11 +103,10 @@ StatusView::StatusView(const QRect& clientRect)
         columnPictures_.push_back(columnPicture(reserve));
     }
     blankDigitArea_ = blankDigitArea();
-    // A score of n glyphs starts 10 pixels left of one of n - 1 glyphs.
+    // Every glyph at every place that a score of any length puts one.
     for (int count = 1; count <= kMaxScoreLength; ++count) {
         for (int k = 0; k < count; ++k) {
-            const int left =
-                (client_.width() - kGlyphCell * count - 416) / 2 + 208 + kGlyphCell * k;
+            const int left = glyphRowLeft(client_.width(), count) + kGlyphCell * k;
             for (int glyph = 0; glyph < kGlyphCount; ++glyph) {
                 glyphPictures_[left][glyph] = glyphPicture(glyph, left);
             }
@@ -149,7 +157,7 @@ QImage StatusView::columnPicture(int32_t reserve) const {
 }
 
 QImage StatusView::blankDigitArea() const {
-    const int x0 = (client_.width() - 516) / 2 + 208;
+    const int x0 = digitAreaLeft(client_.width());
     return tiled(woodTile_, QRect(x0, kDigitTop, kDigitAreaWidth, kGlyphHeight));
 }
 
@@ -219,8 +227,8 @@ std::optional<int32_t> StatusView::readReserve(const QImage& shot) const {
 }
 
 std::optional<QString> StatusView::readScoreText(const QImage& shot, int count) const {
-    const int x0 = (client_.width() - 516) / 2 + 208;
-    const int x1 = (client_.width() - kGlyphCell * count - 416) / 2 + 208;
+    const int x0 = digitAreaLeft(client_.width());
+    const int x1 = glyphRowLeft(client_.width(), count);
     // Around the glyphs, and in the one-pixel gaps between them, the area is bare wood.
     const auto outsideGlyphs = [&](int x) {
         const int inRow = x + x0 - x1;

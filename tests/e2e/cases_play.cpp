@@ -7,9 +7,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// English, normal rules (a miss does not end the game), no music.
-constexpr char kPlaySettings[] = "[common]\ntongue=0\nsound=1\nmusic=0\nrabbit=0\n";
-
 struct PlayFixture {
     GameRun game;
     FieldView field;
@@ -18,7 +15,7 @@ struct PlayFixture {
 
 PlayFixture startPlaying(CaseContext& c) {
     GameRun game = c.run();
-    writeFile(game.settingsFile(), kPlaySettings);
+    writeFile(game.settingsFile(), kNormalRulesSettings);
     game.start();
     const FieldView field(game.waitForMainWindow().rect);
     const Board board = waitForBoard(c, field);
@@ -27,25 +24,6 @@ PlayFixture startPlaying(CaseContext& c) {
 
 QImage scoreDigits(CaseContext& c, const FieldView& field) {
     return c.x.screenshot().copy(field.scoreArea());
-}
-
-// Presses on the stick, moves to the target and checks that the stick left its place meanwhile;
-// the release happens at the target.
-void dragStick(CaseContext& c, const FieldView& field, StickPlace from, QPoint target) {
-    const QPoint start = field.placeCentre(from);
-    c.x.press(start);
-    for (int k = 1; k <= 6; ++k) {
-        c.x.moveTo(start + (target - start) * k / 6);
-    }
-    Board inHand{};
-    check(waitUntil(
-              [&] {
-                  inHand = field.read(c.x.screenshot());
-                  return inHand[from.column][from.row] == 0;
-              },
-              10s),
-          "the pressed stick stayed on its place while dragged:" + boardText(inHand));
-    c.x.release(target);
 }
 
 void closeNormally(GameRun& game) {

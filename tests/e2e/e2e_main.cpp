@@ -17,7 +17,7 @@ constexpr int kSkipped = 77;
 
 std::vector<CaseEntry> allCases() {
     std::vector<CaseEntry> cases = sessionCases();
-    for (auto more : {playCases(), damagedCases(), keyboardCases()}) {
+    for (auto more : {playCases(), damagedCases(), keyboardCases(), wholeGameCases()}) {
         cases.insert(cases.end(), more.begin(), more.end());
     }
     return cases;
@@ -129,6 +129,23 @@ void waitForBoardEqual(CaseContext& c, const FieldView& field, const Board& expe
         waitUntil([&] { return (now = field.read(c.x.screenshot())) == expected; }, 15s, 150ms);
     check(equal, what + ": expected the board" + boardText(expected) + "\nbut the screen shows" +
                      boardText(now));
+}
+
+void dragStick(CaseContext& c, const FieldView& field, StickPlace from, QPoint target) {
+    const QPoint start = field.placeCentre(from);
+    c.x.press(start);
+    for (int k = 1; k <= 6; ++k) {
+        c.x.moveTo(start + (target - start) * k / 6);
+    }
+    Board inHand{};
+    check(waitUntil(
+              [&] {
+                  inHand = field.read(c.x.screenshot());
+                  return inHand[from.column][from.row] == 0;
+              },
+              10s),
+          "the pressed stick stayed on its place while dragged:" + boardText(inHand));
+    c.x.release(target);
 }
 
 }  // namespace plendor::e2e

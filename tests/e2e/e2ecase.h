@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// English, normal rules (a miss does not end the game), no music.
+inline constexpr char kNormalRulesSettings[] = "[common]\ntongue=0\nsound=1\nmusic=0\nrabbit=0\n";
+
 struct CaseContext {
     XSession x;
     QString gameBinary;
@@ -46,6 +49,10 @@ Board waitForBoard(CaseContext& c, const FieldView& field);
 void waitForBoardEqual(CaseContext& c, const FieldView& field, const Board& expected,
                        const QString& what);
 
+// Presses on the stick, moves to the target and checks that the stick left its place meanwhile;
+// the release happens at the target.
+void dragStick(CaseContext& c, const FieldView& field, StickPlace from, QPoint target);
+
 struct CaseEntry {
     QString name;
     std::function<void(CaseContext&)> run;
@@ -54,5 +61,6 @@ std::vector<CaseEntry> sessionCases();
 std::vector<CaseEntry> playCases();
 std::vector<CaseEntry> damagedCases();
 std::vector<CaseEntry> keyboardCases();
+std::vector<CaseEntry> wholeGameCases();
 
 }  // namespace plendor::e2e

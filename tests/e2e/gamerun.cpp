@@ -133,14 +133,14 @@ int GameRun::dismissErrorBoxes() {
 XWindow GameRun::askToClose() {
     const XWindow main = mainWindow();
     x_.click({main.rect.right() + 1 - kExitBtnFromRight, main.rect.top() + 30});
+    return waitForDialog(kMessageDialogWidth, kMessageDialogHeight, "the close question");
+}
+
+XWindow GameRun::waitForDialog(int width, int height, const QString& what) {
     std::optional<XWindow> dialog;
-    check(waitUntil(
-              [&] {
-                  return (dialog = x_.windowOfSize(kMessageDialogWidth, kMessageDialogHeight))
-                      .has_value();
-              },
-              kDialogTimeout),
-          "the close question did not appear");
+    check(waitUntil([&] { return (dialog = x_.windowOfSize(width, height)).has_value(); },
+                    kDialogTimeout),
+          what + " did not appear");
     return *dialog;
 }
 

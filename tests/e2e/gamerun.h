@@ -14,6 +14,8 @@ inline constexpr int kLanguageDialogWidth = 408;
 inline constexpr int kLanguageDialogHeight = 162;
 inline constexpr int kMessageDialogWidth = 319;
 inline constexpr int kMessageDialogHeight = 158;
+inline constexpr int kHighscoreDialogWidth = 320;
+inline constexpr int kHighscoreDialogHeight = 476;
 inline constexpr char kMainWindowTitle[] = "Plendor V1.1";
 
 enum class Answer { Yes, No };
@@ -44,6 +46,9 @@ public:
     int dismissErrorBoxes();
     // How many were closed in this run.
     int errorBoxes() const { return errorBoxes_; }
+
+    // Waits for a dialog of the game by its size; what names it in the failure.
+    XWindow waitForDialog(int width, int height, const QString& what);
 
     // The exit button, the close question, and the answer given with the dialog's own button.
     XWindow askToClose();

@@ -1,15 +1,24 @@
-// XSession: the X display under test, seen and driven from outside (xdotool, import).
+// XSession: the X display under test, seen and driven from outside (xdotool, Xlib).
 #include "tests/e2e/xsession.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <thread>
 
+// Last, because Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace plendor::e2e {
 
 namespace {
 
 constexpr size_t kKeptScreenshots = 4;
+
+// Xlib's default handler ends the process on any error; a failed read is reported by its result.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 QString point(int v) {
     return QString::number(v);
@@ -132,14 +141,31 @@ QSize XSession::screenSize() const {
 }
 
 QImage XSession::screenshot() {
-    QProcess process;
-    process.start("import", {"-window", "root", "png:-"});
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
-        throw Failure("import could not take a screenshot");
+    // Image files written by a tool take seconds each on a loaded machine; a direct read of the
+    // root window takes milliseconds.
+    if (!display_) {
+        XSetErrorHandler(ignoreXError);
+        display_.reset(XOpenDisplay(nullptr), XCloseDisplay);
+        check(display_ != nullptr, "the X display cannot be opened for screenshots");
     }
-    QImage shot = QImage::fromData(process.readAllStandardOutput(), "PNG");
-    check(!shot.isNull(), "the screenshot could not be decoded");
-    shot = shot.convertToFormat(QImage::Format_RGB32);
+    Display* d = display_.get();
+    XWindowAttributes root;
+    check(XGetWindowAttributes(d, DefaultRootWindow(d), &root) != 0,
+          "the screen's size cannot be read");
+    XImage* image =
+        XGetImage(d, DefaultRootWindow(d), 0, 0, root.width, root.height, AllPlanes, ZPixmap);
+    check(image != nullptr, "the screen could not be read");
+    const bool rgb32 = image->bits_per_pixel == 32 && image->red_mask == 0xff0000 &&
+                       image->green_mask == 0xff00 && image->blue_mask == 0xff &&
+                       image->byte_order == LSBFirst;
+    QImage shot;
+    if (rgb32) {
+        shot = QImage(reinterpret_cast<const uchar*>(image->data), image->width, image->height,
+                      image->bytes_per_line, QImage::Format_RGB32)
+                   .copy();
+    }
+    XDestroyImage(image);
+    check(!shot.isNull(), "the screen's pixels are not 32-bit RGB (the server needs depth 24)");
     recent_.push_back(shot);
     if (recent_.size() > kKeptScreenshots) {
         recent_.erase(recent_.begin());
@@ -165,6 +191,10 @@ void XSession::click(QPoint p) const {
 
 void XSession::key(const XWindow& window, const QString& keyName) const {
     runTool("xdotool", {"windowfocus", "--sync", window.id, "key", keyName});
+}
+
+void XSession::type(const XWindow& window, const QString& text) const {
+    runTool("xdotool", {"windowfocus", "--sync", window.id, "type", "--delay", "30", text});
 }
 
 void XSession::moveWindow(const XWindow& window, QPoint topLeft) const {

@@ -1,4 +1,4 @@
-// XSession: the X display under test, seen and driven from outside (xdotool, import).
+// XSession: the X display under test, seen and driven from outside (xdotool, Xlib).
 #pragma once
 
 #include <QImage>
@@ -7,9 +7,12 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+struct _XDisplay;
 
 namespace plendor::e2e {
 
@@ -45,7 +48,8 @@ public:
     std::optional<XWindow> windowNamed(const QString& name) const;
     QSize screenSize() const;
 
-    // The whole screen; the last few pictures are kept for the failure report.
+    // The whole screen, read straight from the X server; the last few pictures are kept for the
+    // failure report.
     QImage screenshot();
     const std::vector<QImage>& recentScreenshots() const { return recent_; }
 
@@ -55,9 +59,11 @@ public:
     void release(QPoint p) const;
     void click(QPoint p) const;
     void key(const XWindow& window, const QString& keyName) const;
+    void type(const XWindow& window, const QString& text) const;
     void moveWindow(const XWindow& window, QPoint topLeft) const;
 
 private:
+    std::shared_ptr<_XDisplay> display_;  // opened at the first screenshot
     std::vector<QImage> recent_;
 };
 

@@ -2,3 +2,7 @@
 plendor_add_qttest(app_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_test.cpp
     LIBS plendor_shell)
+
+plendor_add_qttest(app_damaged_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_damaged_test.cpp
+    LIBS plendor_shell)

@@ -174,30 +174,18 @@ std::vector<StickPlace> joinedPlaces(StickPlace s) {
 
 TEST(Catalogue, EveryConnectedArrangementOfFiveSticksIsInTheCatalogue) {
     // Grow every connected set of sticks from one horizontal and one vertical stick.
-    auto key = [](Sticks s) {
-        std::sort(s.begin(), s.end(), [](StickPlace a, StickPlace b) {
-            return a.column != b.column ? a.column < b.column : a.row < b.row;
-        });
-        return s;
-    };
-    auto less = [](const Sticks& a, const Sticks& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](StickPlace x, StickPlace y) {
-                return x.column != y.column ? x.column < y.column : x.row < y.row;
-            });
-    };
-    std::set<Sticks, decltype(less)> level(less);
+    testing::StickListSet level;
     level.insert({{21, 20}});
     level.insert({{20, 21}});
     for (int32_t size = 1; size < 5; ++size) {
-        std::set<Sticks, decltype(less)> next(less);
+        testing::StickListSet next;
         for (const Sticks& sticks : level) {
             for (const StickPlace& s : sticks) {
                 for (const StickPlace& q : joinedPlaces(s)) {
                     if (std::find(sticks.begin(), sticks.end(), q) == sticks.end()) {
                         Sticks grown = sticks;
                         grown.push_back(q);
-                        next.insert(key(grown));
+                        next.insert(testing::sortedSticks(grown));
                     }
                 }
             }

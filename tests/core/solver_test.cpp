@@ -72,22 +72,10 @@ std::array<int32_t, kFigureCount + 1> fewestMoves(const Sticks& start) {
     for (int32_t f = 1; f <= kFigureCount; ++f) {
         figures[canonical(figureSticks(f))] = f;
     }
-    auto sorted = [](Sticks s) {
-        std::sort(s.begin(), s.end(), [](StickPlace a, StickPlace b) {
-            return a.column != b.column ? a.column < b.column : a.row < b.row;
-        });
-        return s;
-    };
-    auto less = [](const Sticks& a, const Sticks& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](StickPlace x, StickPlace y) {
-                return x.column != y.column ? x.column < y.column : x.row < y.row;
-            });
-    };
+    const Sticks first = testing::sortedSticks(start);
     std::array<int32_t, kFigureCount + 1> counts{};
-    std::set<Sticks, decltype(less)> seen(less);
-    seen.insert(sorted(start));
-    std::vector<Sticks> level{sorted(start)};
+    testing::StickListSet seen{first};
+    std::vector<Sticks> level{first};
     int32_t found = 0;
     for (int32_t depth = 1; found < kFigureCount && !level.empty(); ++depth) {
         std::vector<Sticks> next;
@@ -112,9 +100,9 @@ std::array<int32_t, kFigureCount + 1> fewestMoves(const Sticks& start) {
                         continue;
                     }
                     // A position met before was counted when first met, except the start.
-                    moved = sorted(moved);
+                    moved = testing::sortedSticks(moved);
                     const bool fresh = seen.insert(moved).second;
-                    if (!fresh && moved != sorted(start)) {
+                    if (!fresh && moved != first) {
                         continue;
                     }
                     const int32_t f = figures.at(canonical(moved));

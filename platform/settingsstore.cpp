@@ -39,18 +39,6 @@ FileState ReadWholeFile(const QString& path, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError ? FileState::Read : FileState::Unreadable;
 }
 
-// The distinct messages, in order, one a line.
-std::string JoinedLines(const std::vector<std::string>& messages) {
-    std::string joined;
-    for (size_t k = 0; k < messages.size(); ++k) {
-        if (std::find(messages.begin(), messages.begin() + k, messages[k]) ==
-            messages.begin() + k) {
-            joined += (joined.empty() ? "" : "\n") + messages[k];
-        }
-    }
-    return joined;
-}
-
 std::string_view View(const QByteArray& bytes) {
     return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
@@ -102,8 +90,7 @@ std::optional<std::string> SettingsStore::storedValue(std::string_view section,
     std::vector<std::string> unreadable;
     std::optional<std::string> value =
         std::move(storedValues(section, {std::string(name)}, unreadable).front());
-    for (const std::string& message : unreadable)
-        reportUnreadable(message);
+    reportUnreadable(unreadable);
     return value;
 }
 
@@ -114,14 +101,20 @@ std::vector<std::string> SettingsStore::readStrings(std::string_view section,
     std::vector<std::string> values;
     for (std::optional<std::string>& value : storedValues(section, names, unreadable))
         values.push_back(std::move(value).value_or(std::string(fallback)));
-    if (!unreadable.empty())
-        reportUnreadable(JoinedLines(unreadable));
+    reportUnreadable(unreadable);
     return values;
 }
 
-void SettingsStore::reportUnreadable(const std::string& message) {
-    if (toldUnreadable_.insert(message).second)
-        reportError(message);
+void SettingsStore::reportUnreadable(const std::vector<std::string>& messages) {
+    std::string joined;
+    for (size_t k = 0; k < messages.size(); ++k) {
+        if (std::find(messages.begin(), messages.begin() + k, messages[k]) ==
+            messages.begin() + k) {
+            joined += (joined.empty() ? "" : "\n") + messages[k];
+        }
+    }
+    if (!joined.empty() && toldUnreadable_.insert(joined).second)
+        reportError(joined);
 }
 
 void SettingsStore::reportError(const std::string& message) {

@@ -73,8 +73,9 @@ public:
     // Removes a value; a missing one is no error, and the section is not created.
     void deleteValue(std::string_view section, std::string_view name);
 
-    // A stored value that cannot be read: the message goes to the reporter once per run.
-    void reportUnreadable(const std::string& message);
+    // Stored values that cannot be read: their distinct messages go to the reporter together, one
+    // a line, and the same message only once per run.
+    void reportUnreadable(const std::vector<std::string>& messages);
     // Any other failure the player must hear of: the message goes to the reporter every time.
     void reportError(const std::string& message);
 

@@ -1,7 +1,6 @@
 // HighscoreList: the fifteen rows of one high-score list, their ranking and their storage.
 #include "scores/highscorelist.h"
 
-#include <algorithm>
 #include <tuple>
 
 namespace plendor {
@@ -32,16 +31,11 @@ void HighscoreList::LoadList() {
         } catch (const IntegerConversionError& e) {
             // The next OK writes the row back readable.
             setRow(i, kEmptyRow);
-            if (std::find(unconverted.begin(), unconverted.end(), e.what()) == unconverted.end())
-                unconverted.push_back(e.what());
+            unconverted.push_back(e.what());
         }
     }
-    if (!unconverted.empty()) {
-        std::string message = unconverted.front();
-        for (size_t k = 1; k < unconverted.size(); ++k)
-            message += "\n" + unconverted[k];
-        store_.reportUnreadable(message);
-    }
+    if (!unconverted.empty())
+        store_.reportUnreadable(unconverted);
 }
 
 void HighscoreList::PlaceScore(int32_t score) {

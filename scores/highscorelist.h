@@ -22,8 +22,8 @@ struct HighscoreStore {
                                                  const std::string& def) = 0;
     // Writes all the values at once: either every one of them is stored or, on failure, none.
     virtual void writeStrings(const std::vector<std::pair<std::string, std::string>>& values) = 0;
-    // A stored value that cannot be read: told once per run and message.
-    virtual void reportUnreadable(const std::string& message) = 0;
+    // Stored values that cannot be read: told together, and once per run.
+    virtual void reportUnreadable(const std::vector<std::string>& messages) = 0;
     // Any other failure: told every time.
     virtual void reportError(const std::string& message) = 0;
 };

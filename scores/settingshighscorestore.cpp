@@ -19,8 +19,8 @@ void SettingsHighscoreStore::writeStrings(
     settings_.writeStrings(kCommonSection, values);
 }
 
-void SettingsHighscoreStore::reportUnreadable(const std::string& message) {
-    settings_.reportUnreadable(message);
+void SettingsHighscoreStore::reportUnreadable(const std::vector<std::string>& messages) {
+    settings_.reportUnreadable(messages);
 }
 
 void SettingsHighscoreStore::reportError(const std::string& message) {

@@ -17,7 +17,7 @@ public:
     std::vector<std::string> readStrings(const std::vector<std::string>& names,
                                          const std::string& def) override;
     void writeStrings(const std::vector<std::pair<std::string, std::string>>& values) override;
-    void reportUnreadable(const std::string& message) override;
+    void reportUnreadable(const std::vector<std::string>& messages) override;
     void reportError(const std::string& message) override;
 
 private:

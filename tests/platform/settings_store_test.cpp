@@ -193,6 +193,14 @@ TEST_F(SettingsStoreTest, AValueThatCannotBeReadIsToldOnceAndReadsAsTheDefault) 
     }
     EXPECT_EQ(told, std::vector<std::string>{"Ungültiger Datentyp für 'hsa0'\n"
                                              "Ungültiger Datentyp für 'hsa2'"});
+    // Repeated messages are told once within one message too.
+    told.clear();
+    store.reportUnreadable({"'' is not a valid integer value", "'x' is not a valid integer value",
+                            "'' is not a valid integer value"});
+    store.reportUnreadable({"'' is not a valid integer value", "'x' is not a valid integer value"});
+    store.reportUnreadable({});
+    EXPECT_EQ(told, std::vector<std::string>{"'' is not a valid integer value\n"
+                                             "'x' is not a valid integer value"});
 }
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {

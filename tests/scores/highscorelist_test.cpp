@@ -36,14 +36,17 @@ public:
         ++batches;
     }
 
-    void reportUnreadable(const std::string& message) override { unreadable.push_back(message); }
+    void reportUnreadable(const std::vector<std::string>& messages) override {
+        unreadable.push_back(messages);
+    }
     void reportError(const std::string& message) override { errors.push_back(message); }
 
     std::map<std::string, std::string> values;
     int writes = 0;   // values written
     int batches = 0;  // calls of writeStrings
     bool failWrites = false;
-    std::vector<std::string> unreadable, errors;
+    std::vector<std::vector<std::string>> unreadable;  // each call's messages
+    std::vector<std::string> errors;
 };
 
 class HighscoreListTest : public ::testing::Test {
@@ -271,8 +274,9 @@ TEST_F(HighscoreListTest, ABadRowIsToldOnceLoadsAsTheEmptyRowAndTheNextOkMendsIt
 
     // Entry mode opens all the same, and the bad rows are empty rows the new score can take.
     ASSERT_TRUE(list.prepareShowing(35, false));
-    EXPECT_EQ(store.unreadable, std::vector<std::string>{"'x12' is not a valid integer value\n"
-                                                         "'' is not a valid integer value"});
+    EXPECT_EQ(store.unreadable,
+              (std::vector<std::vector<std::string>>{
+                  {"'x12' is not a valid integer value", "'' is not a valid integer value"}}));
     EXPECT_EQ(std::vector<int32_t>(list.EntryScores.begin(), list.EntryScores.begin() + 7),
               (std::vector<int32_t>{10, 20, 35, 0, 40, 50, 0}));
     EXPECT_EQ(list.EntryNames[3], "Mr. Brain");

@@ -159,12 +159,11 @@ void Tmainform::FormCreate() {
     title.setPixelSize(48);
     titleLabel_->setFont(title);
 
-    // A value the store cannot read is reported and its default kept; the game starts anyway.
-    reportingErrors(
-        [&] { values_.Tongue = ini_.readInteger(kCommonSection, "tongue", kTongueUnset); });
-    reportingErrors([&] { values_.SoundOn = ini_.readBool(kCommonSection, "sound", true); });
-    reportingErrors([&] { values_.MusicOn = ini_.readBool(kCommonSection, "music", true); });
-    reportingErrors([&] { game_.RabbitMode = ini_.readBool(kCommonSection, "rabbit", true); });
+    // A value the store cannot read is reported by the store and read as its default.
+    values_.Tongue = ini_.readInteger(kCommonSection, "tongue", kTongueUnset);
+    values_.SoundOn = ini_.readBool(kCommonSection, "sound", true);
+    values_.MusicOn = ini_.readBool(kCommonSection, "music", true);
+    game_.RabbitMode = ini_.readBool(kCommonSection, "rabbit", true);
     buttons_[RabbitBtn]->setPressed(game_.RabbitMode);
 
     ComputeLayout();

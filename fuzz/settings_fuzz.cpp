@@ -20,14 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)DecodeSettingsValue(bytes);
     (void)ParseDecimalInt32(bytes);
 
-    // As a file: a readable file is written back as text that reads the same, and a value set in
-    // it comes back.
+    // As a file: a text file is written back as text that reads the same, with the same lines
+    // that cannot be read, and a value set in it comes back.
     auto doc = SettingsDocument::parse(bytes);
     if (!doc)
         return 0;
     const std::string text = doc->text();
     const auto again = SettingsDocument::parse(text);
     FuzzCheck(again.has_value() && again->text() == text);
+    FuzzCheck(again->unreadableLines() == doc->unreadableLines());
     for (std::string_view name : {"tongue", "sound", "MainForm", "hsa0", "player"}) {
         FuzzCheck(again->find("common", name) == doc->find("common", name));
         if (const auto value = doc->find("common", name))
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     doc->set("common", "fuzz", stored);
     const auto changed = SettingsDocument::parse(doc->text());
     FuzzCheck(changed.has_value() && changed->find("common", "fuzz") == stored);
+    // Lines that cannot be read outlive every change.
+    FuzzCheck(changed->unreadableLines().size() == doc->unreadableLines().size());
     FuzzCheck(doc->remove("common", "fuzz") && !doc->find("common", "fuzz"));
     return 0;
 }

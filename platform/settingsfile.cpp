@@ -119,9 +119,10 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) 
     // the value of the first line.
     while (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    if (!IsUtf8(bytes) || bytes.find('\0') != std::string_view::npos)
+    if (bytes.find('\0') != std::string_view::npos)
         return std::nullopt;
     SettingsDocument doc;
+    bool anyReadable = false;  // a section or a value
     while (!bytes.empty()) {
         const size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
@@ -130,30 +131,49 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) 
         while (text.ends_with('\r'))
             text.remove_suffix(1);
 
-        Line line;
-        line.text = std::string(text);
-        const std::string_view content = Trimmed(text);
-        if (content.empty() || content[0] == ';' || content[0] == '#') {
-            line.kind = Line::Kind::Other;
-        } else if (content[0] == '[') {
-            if (content.size() < 2 || !content.ends_with(']'))
-                return std::nullopt;
-            const std::string_view name = Trimmed(content.substr(1, content.size() - 2));
-            if (name.empty() || name.find(']') != std::string_view::npos)
-                return std::nullopt;
-            line.kind = Line::Kind::Section;
-            line.key = std::string(name);
-        } else {
-            const size_t equals = content.find('=');
-            if (equals == std::string_view::npos || equals == 0)
-                return std::nullopt;
-            line.kind = Line::Kind::Entry;
-            line.key = std::string(Trimmed(content.substr(0, equals)));
-            line.stored = std::string(Trimmed(content.substr(equals + 1)));
+        Line line = readLine(text);
+        if (line.kind == Line::Kind::Section || line.kind == Line::Kind::Entry) {
+            anyReadable = true;
+        } else if (line.kind != Line::Kind::Other) {
+            doc.unreadableLines_.push_back(static_cast<int>(doc.lines_.size()) + 1);
         }
         doc.lines_.push_back(std::move(line));
     }
+    if (!anyReadable && !doc.unreadableLines_.empty())
+        return std::nullopt;
     return doc;
+}
+
+SettingsDocument::Line SettingsDocument::readLine(std::string_view text) {
+    Line line;
+    line.text = std::string(text);
+    const std::string_view content = Trimmed(text);
+    const auto unreadable = [&] {
+        line.kind =
+            content.starts_with('[') ? Line::Kind::UnreadableSection : Line::Kind::Unreadable;
+        return line;
+    };
+    if (!IsUtf8(text))
+        return unreadable();
+    if (content.empty() || content[0] == ';' || content[0] == '#') {
+        line.kind = Line::Kind::Other;
+    } else if (content[0] == '[') {
+        if (content.size() < 2 || !content.ends_with(']'))
+            return unreadable();
+        const std::string_view name = Trimmed(content.substr(1, content.size() - 2));
+        if (name.empty() || name.find(']') != std::string_view::npos)
+            return unreadable();
+        line.kind = Line::Kind::Section;
+        line.key = std::string(name);
+    } else {
+        const size_t equals = content.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return unreadable();
+        line.kind = Line::Kind::Entry;
+        line.key = std::string(Trimmed(content.substr(0, equals)));
+        line.stored = std::string(Trimmed(content.substr(equals + 1)));
+    }
+    return line;
 }
 
 std::string SettingsDocument::text() const {
@@ -173,6 +193,8 @@ void SettingsDocument::forEachEntry(std::string_view section, std::string_view n
         const Line& line = lines_[i];
         if (line.kind == Line::Kind::Section) {
             inSection = SameName(line.key, section);
+        } else if (line.kind == Line::Kind::UnreadableSection) {
+            inSection = false;
         } else if (inSection && line.kind == Line::Kind::Entry && SameName(line.key, name)) {
             visit(i);
         }
@@ -208,10 +230,10 @@ void SettingsDocument::set(std::string_view section, std::string_view name,
     std::optional<size_t> insertAt;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
-        if (line.kind == Line::Kind::Section) {
+        if (line.kind == Line::Kind::Section || line.kind == Line::Kind::UnreadableSection) {
             if (insertAt)
                 break;
-            if (SameName(line.key, section))
+            if (line.kind == Line::Kind::Section && SameName(line.key, section))
                 insertAt = i + 1;
         } else if (insertAt && line.kind == Line::Kind::Entry) {
             insertAt = i + 1;

@@ -13,12 +13,17 @@ namespace plendor {
 // unknown sections of a hand-edited file as they were.
 class SettingsDocument {
 public:
-    // Parses the file's bytes. nullopt when the text is damaged: not UTF-8, a NUL byte, or a line
-    // that is neither blank, a comment (";" or "#"), a section "[name]" nor "name=value".
-    // Blanks around names, values and section names are allowed; a UTF-8 byte order mark is
-    // skipped; lines may end in LF or CR LF
-    // (carriage returns at a line's end are dropped).
+    // Parses the file's bytes. A line that is not UTF-8, or neither blank, a comment (";" or "#"),
+    // a section "[name]" nor "name=value", cannot be read: it is skipped when looking values up
+    // and kept as it stands in text(). nullopt when the bytes are no text at all: a NUL byte, or
+    // lines that cannot be read and not one section or value that can.
+    // Blanks around names, values and section names are allowed; UTF-8 byte order marks at the
+    // start are skipped; lines may end in LF or CR LF (carriage returns at a line's end are
+    // dropped).
     static std::optional<SettingsDocument> parse(std::string_view bytes);
+
+    // The numbers (from 1) of the lines that could not be read when the text was parsed.
+    const std::vector<int>& unreadableLines() const { return unreadableLines_; }
 
     // The file's text: one line per entry, LF line ends, UTF-8.
     std::string text() const;
@@ -35,17 +40,21 @@ public:
 
 private:
     struct Line {
-        enum class Kind { Other, Section, Entry };
+        // A line that cannot be read and starts like a section header ends the section before
+        // it, so that the values after it are not taken for values of that section.
+        enum class Kind { Other, Section, Entry, Unreadable, UnreadableSection };
         Kind kind = Kind::Other;
         std::string text;  // as written, without the line break
         std::string key;   // section name or value name
         std::string stored;
     };
+    static Line readLine(std::string_view text);
     // Calls visit(line index) for every entry line named name in a section named section.
     template <class Visit>
     void forEachEntry(std::string_view section, std::string_view name, Visit visit) const;
 
     std::vector<Line> lines_;
+    std::vector<int> unreadableLines_;
 };
 
 // The stored text of a string value. Plain text is stored as it is; text that would not come

@@ -10,6 +10,9 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace plendor {
 
 namespace {
@@ -51,23 +54,75 @@ QString SettingsStore::defaultPath() {
     return base + "/Morvane/Plendor/V1.ini";
 }
 
-std::optional<std::string> SettingsStore::storedValue(std::string_view section,
-                                                      std::string_view name) {
+std::optional<SettingsDocument> SettingsStore::parseNoting(std::string_view bytes) {
+    std::optional<SettingsDocument> doc = SettingsDocument::parse(bytes);
+    if (!doc) {
+        damage_ = Damage::NoText;
+    } else if (!doc->unreadableLines().empty() && damage_ == Damage::None) {
+        damage_ = Damage::UnreadableLines;
+        unreadableLines_ = doc->unreadableLines();
+    }
+    return doc;
+}
+
+std::vector<std::optional<std::string>> SettingsStore::storedValues(
+    std::string_view section, const std::vector<std::string>& names,
+    std::vector<std::string>& unreadable) {
+    std::vector<std::optional<std::string>> values(names.size());
     QByteArray bytes;
     if (ReadWholeFile(path_, bytes) != FileState::Read)
-        return std::nullopt;
-    const std::optional<SettingsDocument> doc = SettingsDocument::parse(View(bytes));
-    if (!doc) {
-        damageMet_ = true;
-        return std::nullopt;
+        return values;
+    const std::optional<SettingsDocument> doc = parseNoting(View(bytes));
+    if (!doc)
+        return values;
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (const std::optional<std::string> stored = doc->find(section, names[k])) {
+            values[k] = DecodeSettingsValue(*stored);
+            if (!values[k])
+                unreadable.push_back("Ungültiger Datentyp für '" + names[k] + "'");
+        }
     }
-    const std::optional<std::string> stored = doc->find(section, name);
-    if (!stored)
-        return std::nullopt;
-    std::optional<std::string> value = DecodeSettingsValue(*stored);
-    if (!value)
-        throw SettingsError("Ungültiger Datentyp für '" + std::string(name) + "'");
+    return values;
+}
+
+std::optional<std::string> SettingsStore::storedValue(std::string_view section,
+                                                      std::string_view name) {
+    std::vector<std::string> unreadable;
+    std::optional<std::string> value =
+        std::move(storedValues(section, {std::string(name)}, unreadable).front());
+    reportUnreadable(unreadable);
     return value;
+}
+
+std::vector<std::string> SettingsStore::readStrings(std::string_view section,
+                                                    const std::vector<std::string>& names,
+                                                    std::string_view fallback) {
+    std::vector<std::string> unreadable;
+    std::vector<std::string> values;
+    for (std::optional<std::string>& value : storedValues(section, names, unreadable))
+        values.push_back(std::move(value).value_or(std::string(fallback)));
+    reportUnreadable(unreadable);
+    return values;
+}
+
+void SettingsStore::reportUnreadable(const std::vector<std::string>& messages) {
+    std::string joined;
+    for (size_t k = 0; k < messages.size(); ++k) {
+        if (std::find(messages.begin(), messages.begin() + k, messages[k]) ==
+            messages.begin() + k) {
+            joined += (joined.empty() ? "" : "\n") + messages[k];
+        }
+    }
+    if (!joined.empty() && toldUnreadable_.insert(joined).second)
+        reportError(joined);
+}
+
+void SettingsStore::reportError(const std::string& message) {
+    if (reporter_) {
+        reporter_(message);
+    } else {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
 }
 
 bool SettingsStore::readBool(std::string_view section, std::string_view name, bool fallback) {
@@ -153,9 +208,8 @@ void SettingsStore::update(std::string_view name, bool createFile, Change change
     // Writing over a file that could not be read would lose everything in it.
     if (state == FileState::Unreadable)
         ThrowSetError(name);
-    std::optional<SettingsDocument> doc = SettingsDocument::parse(View(bytes));
+    std::optional<SettingsDocument> doc = parseNoting(View(bytes));
     if (!doc) {
-        damageMet_ = true;
         if (!createFile)
             return;  // nothing of a damaged file can be deleted
         keepDamagedFile(name);
@@ -190,18 +244,33 @@ void SettingsStore::keepDamagedFile(std::string_view name) {
 }
 
 std::optional<std::string> SettingsStore::takeDamageNotice(bool german) {
-    if (!damageMet_ || noticeGiven_)
+    if (damage_ == Damage::None || noticeGiven_)
         return std::nullopt;
     noticeGiven_ = true;
     const std::string path = path_.toStdString();
-    if (german) {
-        return "Die Einstellungsdatei " + path +
-               " ist beschädigt. Es gelten die Standardwerte; die Datei wird beim nächsten "
-               "Speichern als Sicherung daneben aufbewahrt.";
+    if (damage_ == Damage::NoText) {
+        if (german) {
+            return "Die Einstellungsdatei " + path +
+                   " ist beschädigt. Es gelten die Standardwerte; die Datei wird beim nächsten "
+                   "Speichern als Sicherung daneben aufbewahrt.";
+        }
+        return "The settings file " + path +
+               " is damaged. Default settings are used; the file is kept beside the new one as "
+               "a backup when settings are next saved.";
     }
-    return "The settings file " + path +
-           " is damaged. Default settings are used; the file is kept beside the new one as a "
-           "backup when settings are next saved.";
+    // The first few line numbers are enough to find them in an editor.
+    constexpr size_t kLinesNamed = 10;
+    std::string lines;
+    for (size_t k = 0; k < std::min(unreadableLines_.size(), kLinesNamed); ++k)
+        lines += (k == 0 ? "" : ", ") + std::to_string(unreadableLines_[k]);
+    if (unreadableLines_.size() > kLinesNamed)
+        lines += ", …";
+    if (german) {
+        return "In der Einstellungsdatei " + path + " sind Zeilen nicht lesbar (Zeile " + lines +
+               "). Sie werden übergangen und beim Speichern unverändert behalten.";
+    }
+    return "The settings file " + path + " has lines that cannot be read (line " + lines +
+           "). They are skipped, and kept as they stand when settings are saved.";
 }
 
 }  // namespace plendor

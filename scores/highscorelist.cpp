@@ -1,6 +1,8 @@
 // HighscoreList: the fifteen rows of one high-score list, their ranking and their storage.
 #include "scores/highscorelist.h"
 
+#include <tuple>
+
 namespace plendor {
 
 namespace {
@@ -18,9 +20,22 @@ void HighscoreList::setRow(int row, const HighscoreRow& value) {
 }
 
 void HighscoreList::LoadList() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kRowCount; ++i)
+        names.push_back(rowValueName(i));
+    const std::vector<std::string> stored = store_.readStrings(names, "");
+    std::vector<std::string> unconverted;
     for (int i = 0; i < kRowCount; ++i) {
-        setRow(i, parseHighscoreRow(scrambler_.Decode(store_.readString(rowValueName(i), ""))));
+        try {
+            setRow(i, parseHighscoreRow(scrambler_.Decode(stored[i])));
+        } catch (const IntegerConversionError& e) {
+            // The next OK writes the row back readable.
+            setRow(i, kEmptyRow);
+            unconverted.push_back(e.what());
+        }
     }
+    if (!unconverted.empty())
+        store_.reportUnreadable(unconverted);
 }
 
 void HighscoreList::PlaceScore(int32_t score) {
@@ -64,7 +79,6 @@ void HighscoreList::SaveList() {
 
 bool HighscoreList::prepareShowing(int32_t score, bool viewOnly) {
     ViewOnly = viewOnly;
-    // Set before loading, so a row that fails to load leaves no earlier row marked as edited.
     InsertIndex = -1;
     LoadList();
     if (viewOnly)
@@ -74,13 +88,19 @@ bool HighscoreList::prepareShowing(int32_t score, bool viewOnly) {
 }
 
 void HighscoreList::confirm(bool clearChecked, const std::string& editedName) {
+    const auto before = std::tuple(PlayerName, EntryNames, EntryScores, InsertIndex);
     if (clearChecked)
         ClearList();
     if (InsertIndex >= 0) {
         PlayerName = editedName;
         EntryNames[InsertIndex] = PlayerName;
     }
-    SaveList();
+    try {
+        SaveList();
+    } catch (...) {
+        std::tie(PlayerName, EntryNames, EntryScores, InsertIndex) = before;
+        throw;
+    }
 }
 
 }  // namespace plendor

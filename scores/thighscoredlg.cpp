@@ -73,7 +73,8 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
                              const TChiffre& ScoreScrambler, const int32_t& tongue)
     : TSkinDialog(nullptr, kClientSize),
       ownStore_(std::move(ownStore)),
-      list_(borrowed != nullptr ? *borrowed : *ownStore_, ScoreScrambler),
+      store_(borrowed != nullptr ? *borrowed : *ownStore_),
+      list_(store_, ScoreScrambler),
       tongue_(tongue),
       mainWindow_(mainWindow) {
     background_ = AddPanel(this, resources.dlgs, kMainPanelTile, QRect(QPoint(0, 0), kClientSize));
@@ -173,20 +174,18 @@ void THighscoreDlg::ShowModal(int32_t score, bool viewOnly) {
         edit1_->selectAll();
         edit1_->setFocus();
     }
-    saveError_ = nullptr;
     exec();
-    // A failed write cannot leave through the event loop; it is handed on here.
-    if (saveError_) {
-        std::rethrow_exception(std::exchange(saveError_, nullptr));
-    }
 }
 
 void THighscoreDlg::OkBtnClick() {
     const bool clear = clearBox_->Checked();
     try {
         list_.confirm(clear, edit1_->text().toStdString());
-    } catch (...) {
-        saveError_ = std::current_exception();
+    } catch (const std::exception& e) {
+        // Nothing was stored and nothing changed: the new row and the typed name stay on screen
+        // for another try, after another copy of the game let go of the file, say.
+        store_.reportError(e.what());
+        return;
     }
     if (clear) {
         edit1_->setText(QString::fromStdString(kEmptyRow.name));

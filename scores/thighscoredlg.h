@@ -3,7 +3,6 @@
 
 #include <QPointer>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -24,11 +23,10 @@ class TSkinCheckBox;
 // Built once at start-up and reused; hidden between showings. The list is loaded afresh at every
 // showing and written back only by the OK button.
 //
-// Errors reach the caller of ShowModal, which shows them in the application's error box:
-// IntegerConversionError ("'<text>' is not a valid integer value") for a stored row that does not
-// convert, thrown before anything is shown or written; SettingsError when the settings file
-// cannot be read, or cannot be written on OK (the dialog has closed by then). The constructors
-// read "player" and so may throw SettingsError too.
+// Errors go to the store's reporter (the application's error box): a stored row that does not
+// convert ("'<text>' is not a valid integer value") is told once and shows as the empty row, and
+// the dialog opens all the same; a failed write on OK is told and the dialog stays open with the
+// list and the typed name, so OK can be tried again.
 class THighscoreDlg : public TSkinDialog {
     Q_OBJECT
 public:
@@ -80,10 +78,10 @@ private:
     void showRows();
 
     std::unique_ptr<HighscoreStore> ownStore_;  // before list_: the list reads "player" from it
+    HighscoreStore& store_;
     HighscoreList list_;
     const int32_t& tongue_;
     QPointer<QWidget> mainWindow_;
-    std::exception_ptr saveError_;  // a failed write on OK, handed to the caller of ShowModal
 
     TBackPanel* background_;
     QLabel* title_;

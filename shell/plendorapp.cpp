@@ -52,6 +52,10 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile,
                        const QString& soundModule)
     : ini_(std::make_unique<SettingsStore>(settingsFile)),
       ScoreScrambler(std::make_unique<TChiffre>()) {
+    // Before anything reads the store: a value it cannot read is told here, and read as its
+    // default wherever it is read.
+    ini_->setErrorReporter(
+        [](const std::string& message) { ShowError(QString::fromStdString(message)); });
     values_.ProgramDir = programDir;
     // The shared image lists come first: every window shows pictures from them.
     resources_ = std::make_unique<TDlgResources>();

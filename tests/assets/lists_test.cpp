@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,10 +75,9 @@ const std::vector<ImageList>& ImageLists() {
 }
 
 Bytes SourceFile(ListId id, std::size_t position) {
-    const char* root = std::getenv("PLENDOR_SOURCE_DIR");
     const auto& list = CatalogueOf(id);
-    const auto path = std::filesystem::path(root ? root : ".") / "assets" / "data" /
-                      std::string(list.name) / SourceFileName(list, position);
+    const auto path = std::filesystem::path(PLENDOR_ASSET_DATA_DIR) / std::string(list.name) /
+                      SourceFileName(list, position);
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "cannot read " << path;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

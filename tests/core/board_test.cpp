@@ -26,12 +26,14 @@ TEST(StickPlaceAt, HorizontalPlaceBoundsAreInclusiveBelowExclusiveAbove) {
             EXPECT_EQ(*hit, (StickPlace{1, 0})) << dx << "," << dy;
         }
     }
+    // Just outside: near the lattice points at either end, above the board and below the stick,
+    // where no other place reaches either.
     struct Miss {
         int32_t dx, dy;
     };
     for (const Miss m : {Miss{6, 0}, Miss{41, 0}, Miss{20, -7}, Miss{20, 6}}) {
         const auto hit = StickPlaceAt(kPitch48, left + m.dx, top + m.dy);
-        EXPECT_FALSE(hit && *hit == (StickPlace{1, 0})) << m.dx << "," << m.dy;
+        EXPECT_FALSE(hit) << m.dx << "," << m.dy << " hits " << hit->column << "," << hit->row;
     }
 }
 

@@ -1,8 +1,10 @@
-// The figure catalogue: distinct, connected, normal form, extents, and complete.
+// The figure catalogue: its table entry by entry, distinct, connected, normal form, complete.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "core/catalogue.h"
 #include "tests/core/figuretools.h"
@@ -52,6 +54,91 @@ TEST(Catalogue, EveryEntryIsAConnectedFigureInNormalFormWithItsExtent) {
     }
 }
 
+// The catalogue as a table, written out here so that a renumbered catalogue, reordered sticks or a
+// changed extent fail: number | five sticks as column,row | width height.
+constexpr const char* kCatalogueTable =
+    " 1 | 0,1 | 0,3 | 0,5 | 0,7 | 0,9 | 0 5\n"
+    " 2 | 1,0 | 0,1 | 0,3 | 0,5 | 0,7 | 1 4\n"
+    " 3 | 0,1 | 1,2 | 0,3 | 0,5 | 0,7 | 1 4\n"
+    " 4 | 0,1 | 0,3 | 1,4 | 0,5 | 0,7 | 1 4\n"
+    " 5 | 1,0 | 0,1 | 1,2 | 0,3 | 0,5 | 1 3\n"
+    " 6 | 1,0 | 0,1 | 0,3 | 1,4 | 0,5 | 1 3\n"
+    " 7 | 1,0 | 0,1 | 0,3 | 0,5 | 1,6 | 1 3\n"
+    " 8 | 3,0 | 2,1 | 2,3 | 2,5 | 1,6 | 2 3\n"
+    " 9 | 3,0 | 2,1 | 2,3 | 1,4 | 2,5 | 2 3\n"
+    "10 | 3,0 | 2,1 | 1,2 | 2,3 | 2,5 | 2 3\n"
+    "11 | 1,0 | 3,0 | 2,1 | 2,3 | 2,5 | 2 3\n"
+    "12 | 0,1 | 1,2 | 0,3 | 1,4 | 0,5 | 1 3\n"
+    "13 | 2,1 | 3,2 | 2,3 | 1,4 | 2,5 | 2 3\n"
+    "14 | 2,1 | 1,2 | 3,2 | 2,3 | 2,5 | 2 3\n"
+    "15 | 3,0 | 1,0 | 0,1 | 0,3 | 0,5 | 2 3\n"
+    "16 | 2,1 | 1,2 | 0,3 | 0,5 | 0,7 | 1 4\n"
+    "17 | 2,1 | 1,0 | 0,1 | 0,3 | 0,5 | 1 3\n"
+    "18 | 2,1 | 1,2 | 0,1 | 0,3 | 0,5 | 1 3\n"
+    "19 | 0,1 | 1,2 | 3,2 | 0,3 | 0,5 | 2 3\n"
+    "20 | 0,1 | 1,2 | 2,3 | 0,3 | 0,5 | 1 3\n"
+    "21 | 1,0 | 0,1 | 1,2 | 0,3 | 1,4 | 1 2\n"
+    "22 | 3,0 | 2,1 | 3,2 | 2,3 | 1,4 | 2 2\n"
+    "23 | 3,0 | 2,1 | 1,2 | 3,2 | 2,3 | 2 2\n"
+    "24 | 1,0 | 3,0 | 2,1 | 3,2 | 2,3 | 2 2\n"
+    "25 | 3,0 | 2,1 | 1,2 | 2,3 | 3,4 | 2 2\n"
+    "26 | 3,0 | 2,1 | 2,3 | 1,4 | 3,4 | 2 2\n"
+    "27 | 3,0 | 2,1 | 1,0 | 0,1 | 0,3 | 2 2\n"
+    "28 | 4,1 | 3,0 | 1,0 | 0,1 | 0,3 | 2 2\n"
+    "29 | 4,1 | 3,2 | 1,2 | 0,3 | 0,5 | 2 3\n"
+    "30 | 3,2 | 2,1 | 1,2 | 0,3 | 0,5 | 2 3\n"
+    "31 | 2,3 | 2,1 | 1,0 | 0,1 | 0,3 | 1 2\n"
+    "32 | 3,2 | 2,1 | 1,0 | 0,1 | 0,3 | 2 2\n"
+    "33 | 2,1 | 1,0 | 0,1 | 0,3 | 1,4 | 1 2\n"
+    "34 | 4,1 | 3,0 | 2,1 | 2,3 | 1,4 | 2 2\n"
+    "35 | 4,1 | 3,0 | 2,1 | 1,2 | 2,3 | 2 2\n"
+    "36 | 1,0 | 3,0 | 2,1 | 4,1 | 2,3 | 2 2\n"
+    "37 | 1,0 | 2,1 | 1,2 | 0,3 | 0,5 | 1 3\n"
+    "38 | 3,0 | 2,1 | 1,2 | 0,3 | 0,5 | 2 3\n"
+    "39 | 2,1 | 2,3 | 1,4 | 0,5 | 0,7 | 1 4\n"
+    "40 | 2,1 | 1,2 | 0,3 | 1,4 | 0,5 | 1 3\n"
+    "41 | 2,1 | 1,2 | 0,3 | 0,5 | 1,6 | 1 3\n"
+    "42 | 4,1 | 3,2 | 2,3 | 1,4 | 2,5 | 2 3\n"
+    "43 | 4,1 | 3,2 | 1,2 | 2,3 | 2,5 | 2 3\n"
+    "44 | 2,1 | 2,3 | 1,2 | 0,3 | 0,5 | 1 3\n"
+    "45 | 1,2 | 2,1 | 1,0 | 0,1 | 0,3 | 1 2\n"
+    "46 | 3,0 | 2,1 | 1,2 | 0,1 | 0,3 | 2 2\n"
+    "47 | 0,1 | 2,1 | 1,2 | 0,3 | 2,3 | 1 2\n"
+    "48 | 4,1 | 3,2 | 2,1 | 2,3 | 1,4 | 2 2\n"
+    "49 | 1,0 | 2,1 | 2,3 | 3,2 | 4,1 | 2 2\n"
+    "50 | 2,1 | 1,2 | 0,1 | 0,3 | 1,4 | 1 2\n"
+    "51 | 4,1 | 3,2 | 2,3 | 1,4 | 0,5 | 2 3\n"
+    "52 | 1,0 | 2,1 | 1,2 | 0,3 | 1,4 | 1 2\n"
+    "53 | 0,1 | 1,0 | 2,1 | 3,2 | 4,3 | 2 2\n"
+    "54 | 0,1 | 1,2 | 2,3 | 1,4 | 0,5 | 1 3\n"
+    "55 | 4,1 | 3,2 | 2,3 | 2,5 | 1,6 | 2 3\n";
+
+TEST(Catalogue, MatchesItsTableEntryByEntryAndStickByStick) {
+    std::istringstream table(kCatalogueTable);
+    std::string line;
+    int32_t f = 0;
+    while (std::getline(table, line)) {
+        ++f;
+        ASSERT_LE(f, kFigureCount);
+        std::istringstream in(line);
+        int32_t number = 0, width = -1, height = -1;
+        char bar = 0, comma = 0;
+        in >> number;
+        EXPECT_EQ(number, f);
+        for (int32_t k = 0; k < kSticksPerFigure; ++k) {
+            StickPlace s{};
+            in >> bar >> s.column >> comma >> s.row;
+            ASSERT_TRUE(in && bar == '|' && comma == ',') << line;
+            EXPECT_EQ(FigureSticks[f][k], s) << "figure " << f << ", stick " << k + 1;
+        }
+        in >> bar >> width >> height;
+        ASSERT_TRUE(in && bar == '|') << line;
+        EXPECT_EQ(FigureWidth[f], width) << "figure " << f;
+        EXPECT_EQ(FigureHeight[f], height) << "figure " << f;
+    }
+    EXPECT_EQ(f, kFigureCount);
+}
+
 TEST(Catalogue, KnownExtents) {
     EXPECT_EQ(FigureWidth[1], 0);
     EXPECT_EQ(FigureHeight[1], 5);
@@ -87,30 +174,18 @@ std::vector<StickPlace> joinedPlaces(StickPlace s) {
 
 TEST(Catalogue, EveryConnectedArrangementOfFiveSticksIsInTheCatalogue) {
     // Grow every connected set of sticks from one horizontal and one vertical stick.
-    auto key = [](Sticks s) {
-        std::sort(s.begin(), s.end(), [](StickPlace a, StickPlace b) {
-            return a.column != b.column ? a.column < b.column : a.row < b.row;
-        });
-        return s;
-    };
-    auto less = [](const Sticks& a, const Sticks& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](StickPlace x, StickPlace y) {
-                return x.column != y.column ? x.column < y.column : x.row < y.row;
-            });
-    };
-    std::set<Sticks, decltype(less)> level(less);
+    testing::StickListSet level;
     level.insert({{21, 20}});
     level.insert({{20, 21}});
     for (int32_t size = 1; size < 5; ++size) {
-        std::set<Sticks, decltype(less)> next(less);
+        testing::StickListSet next;
         for (const Sticks& sticks : level) {
             for (const StickPlace& s : sticks) {
                 for (const StickPlace& q : joinedPlaces(s)) {
                     if (std::find(sticks.begin(), sticks.end(), q) == sticks.end()) {
                         Sticks grown = sticks;
                         grown.push_back(q);
-                        next.insert(key(grown));
+                        next.insert(testing::sortedSticks(grown));
                     }
                 }
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +12,23 @@
 namespace plendor::testing {
 
 using Sticks = std::vector<StickPlace>;
+
+// Column first, then row: an order of places, so that stick lists compare and go into sets.
+inline bool placeBefore(StickPlace a, StickPlace b) {
+    return a.column != b.column ? a.column < b.column : a.row < b.row;
+}
+
+inline Sticks sortedSticks(Sticks sticks) {
+    std::sort(sticks.begin(), sticks.end(), placeBefore);
+    return sticks;
+}
+
+struct SticksOrder {
+    bool operator()(const Sticks& a, const Sticks& b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), placeBefore);
+    }
+};
+using StickListSet = std::set<Sticks, SticksOrder>;
 
 inline Board boardWith(const Sticks& sticks) {
     Board board{};
@@ -71,10 +89,7 @@ inline Sticks oriented(const Sticks& sticks, int32_t symmetry) {
         s.column -= minC;
         s.row -= minR;
     }
-    std::sort(out.begin(), out.end(), [](StickPlace a, StickPlace b) {
-        return a.column != b.column ? a.column < b.column : a.row < b.row;
-    });
-    return out;
+    return sortedSticks(out);
 }
 
 inline Sticks moved(Sticks sticks, int32_t columns, int32_t rows) {

@@ -1,4 +1,5 @@
-// The solver's paths: accepted by the drop rules, ending in the target, and shortest.
+// The solver's paths: accepted by the drop rules, ending in the target, and as short as an
+// independent search finds.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,44 +42,83 @@ Board playThrough(const Board& start, const std::vector<Move>& moves) {
     return game.Board;
 }
 
-// An independent search: every figure that can be formed with exactly one or exactly two
-// accepted moves, by trying every move on the stick lists.
-struct Reachable {
-    std::set<int32_t> inOne, inTwo;
-};
+// Every stick place of the board with the places whose sticks touch it.
+std::map<std::pair<int32_t, int32_t>, Sticks> touchingPlaces() {
+    Sticks places;
+    for (int32_t c = 0; c < kBoardSize; ++c) {
+        for (int32_t r = 0; r < kBoardSize; ++r) {
+            if (isStickPlace(c, r)) {
+                places.push_back({c, r});
+            }
+        }
+    }
+    std::map<std::pair<int32_t, int32_t>, Sticks> touching;
+    for (const StickPlace& p : places) {
+        for (const StickPlace& q : places) {
+            if (testing::touches(p, q)) {
+                touching[{p.column, p.row}].push_back(q);
+            }
+        }
+    }
+    return touching;
+}
 
-Reachable reachableInTwoMoves(const Sticks& start) {
+// An independent breadth-first search over stick lists, with the test's own joining and shape
+// rules: the fewest accepted moves after which the sticks form each figure. Coming back to the
+// start counts, since every move can be taken back.
+std::array<int32_t, kFigureCount + 1> fewestMoves(const Sticks& start) {
+    static const auto touching = touchingPlaces();
     std::map<std::vector<int32_t>, int32_t> figures;
     for (int32_t f = 1; f <= kFigureCount; ++f) {
         figures[canonical(figureSticks(f))] = f;
     }
-    auto movesFrom = [](const Sticks& sticks) {
-        std::vector<Sticks> out;
-        for (size_t k = 0; k < sticks.size(); ++k) {
-            for (int32_t c = 0; c < kBoardSize; ++c) {
-                for (int32_t r = 0; r < kBoardSize; ++r) {
-                    if (!isStickPlace(c, r) ||
-                        std::find(sticks.begin(), sticks.end(), StickPlace{c, r}) != sticks.end()) {
+    const Sticks first = testing::sortedSticks(start);
+    std::array<int32_t, kFigureCount + 1> counts{};
+    testing::StickListSet seen{first};
+    std::vector<Sticks> level{first};
+    int32_t found = 0;
+    for (int32_t depth = 1; found < kFigureCount && !level.empty(); ++depth) {
+        std::vector<Sticks> next;
+        for (const Sticks& sticks : level) {
+            for (size_t k = 0; k < sticks.size(); ++k) {
+                // A stick that touches none of the other four cannot keep them in one piece.
+                std::set<std::pair<int32_t, int32_t>> targets;
+                for (size_t m = 0; m < sticks.size(); ++m) {
+                    if (m == k) {
                         continue;
                     }
-                    Sticks next = sticks;
-                    next[k] = {c, r};
-                    if (testing::connected(next)) {
-                        out.push_back(next);
+                    for (const StickPlace& q : touching.at({sticks[m].column, sticks[m].row})) {
+                        if (std::find(sticks.begin(), sticks.end(), q) == sticks.end()) {
+                            targets.insert({q.column, q.row});
+                        }
+                    }
+                }
+                for (const auto& [column, row] : targets) {
+                    Sticks moved = sticks;
+                    moved[k] = {column, row};
+                    if (!testing::connected(moved)) {
+                        continue;
+                    }
+                    // A position met before was counted when first met, except the start.
+                    moved = testing::sortedSticks(moved);
+                    const bool fresh = seen.insert(moved).second;
+                    if (!fresh && moved != first) {
+                        continue;
+                    }
+                    const int32_t f = figures.at(canonical(moved));
+                    if (counts[f] == 0) {
+                        counts[f] = depth;
+                        ++found;
+                    }
+                    if (fresh) {
+                        next.push_back(std::move(moved));
                     }
                 }
             }
         }
-        return out;
-    };
-    Reachable result;
-    for (const Sticks& one : movesFrom(start)) {
-        result.inOne.insert(figures.at(canonical(one)));
-        for (const Sticks& two : movesFrom(one)) {
-            result.inTwo.insert(figures.at(canonical(two)));
-        }
+        level = std::move(next);
     }
-    return result;
+    return counts;
 }
 
 TEST(Solver, PathsAreAcceptedEndInTheFigureAndAreShortest) {
@@ -90,15 +130,13 @@ TEST(Solver, PathsAreAcceptedEndInTheFigureAndAreShortest) {
     };
     for (const Sticks& sticks : starts) {
         const Board board = boardWith(sticks);
-        const Reachable brute = reachableInTwoMoves(sticks);
+        const auto fewest = fewestMoves(sticks);
         const auto counts = ShortestMoveCounts(board);
         for (int32_t f = 1; f <= kFigureCount; ++f) {
             const std::vector<Move> path = ShortestPathToFigure(board, f);
-            ASSERT_FALSE(path.empty()) << "figure " << f;
-            EXPECT_EQ(static_cast<int32_t>(path.size()), counts[f]) << "figure " << f;
-            const int32_t shortest = brute.inOne.count(f) ? 1 : brute.inTwo.count(f) ? 2 : 3;
-            EXPECT_EQ(std::min<int32_t>(static_cast<int32_t>(path.size()), 3), shortest)
-                << "figure " << f;
+            ASSERT_GE(fewest[f], 1) << "figure " << f;
+            EXPECT_EQ(static_cast<int32_t>(path.size()), fewest[f]) << "figure " << f;
+            EXPECT_EQ(counts[f], fewest[f]) << "figure " << f;
             const Board end = playThrough(board, path);
             WantedSlots only{};
             only[6] = f;
@@ -120,16 +158,19 @@ TEST(Solver, TheStartFigureNeedsAtLeastOneMove) {
     const std::vector<Move> path = ShortestPathToFigure(line, 1);
     ASSERT_EQ(path.size(), 1u);
     EXPECT_EQ(FigureOf(playThrough(line, path)), 1);
-    // Figure 11 (a T) cannot be shifted in one move: away and back again is the shortest.
+    // The bottom stick laid across the top makes the L of figure 2 in one move as well.
+    EXPECT_EQ(ShortestMoveCounts(line)[2], 1);
+    // Figure 11 (a T: a bar of two across a stem of three) cannot be shifted or turned by one
+    // move, since a T needs the bar at the end of a stem of three; away and back again is the
+    // shortest.
     const Board tee = boardWith(moved(figureSticks(11), 6, 4));
-    EXPECT_EQ(ShortestMoveCounts(tee)[11],
-              static_cast<int32_t>(ShortestPathToFigure(tee, 11).size()));
-    EXPECT_GE(ShortestPathToFigure(tee, 11).size(), 1u);
+    EXPECT_EQ(ShortestPathToFigure(tee, 11).size(), 2u);
+    EXPECT_EQ(ShortestMoveCounts(tee)[11], 2);
 }
 
 TEST(Solver, AnyWantedFindsTheNearestWantedFigure) {
     const Board board = boardWith(moved(figureSticks(1), 6, 4));
-    const auto counts = ShortestMoveCounts(board);
+    const auto counts = fewestMoves(moved(figureSticks(1), 6, 4));
     WantedSlots wanted = {0, 30, 0, 41, 12, 0, 0, 0, 0, 7};
     int32_t nearest = 99;
     for (int32_t f : wanted) {

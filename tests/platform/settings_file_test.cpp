@@ -1,9 +1,11 @@
-// Tests of the settings file's text form: what counts as damaged, value encoding, integer rule.
+// Tests of the settings file's text form: lines that cannot be read, value encoding, integer rule.
 #include "platform/settingsfile.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <vector>
 
 namespace plendor {
 namespace {
@@ -23,40 +25,72 @@ TEST(SettingsDocumentTest, RepeatedByteOrderMarksAreAllDropped) {
     EXPECT_EQ(marked->find("common", "sound"), "0");
 }
 
-TEST(SettingsDocumentTest, TellsDamagedTextFromHandEditedText) {
+TEST(SettingsDocumentTest, TellsLinesThatCannotBeReadAndFilesThatAreNoText) {
+    const std::vector<int> kAllRead;
     struct Case {
         std::string text;
-        bool damaged;
+        std::optional<std::vector<int>> unreadable;  // nullopt: no text at all
     };
     const Case cases[] = {
-        {"", false},
-        {"\n\n", false},
-        {"[common]\ntongue=1\n", false},
-        {"[common]\r\ntongue=1\r\n", false},
-        {"[common]\n\n   \n\ttongue = 1 \n", false},   // stray blank lines and blanks
-        {"; note\n# note\n[common]\nsound=0", false},  // comments, no final line break
-        {"\xEF\xBB\xBF[common]\nsound=0\n", false},    // byte order mark of some editors
-        {"orphan=1\n[common]\n", false},               // a value before any section
-        {"[ common ]\nkey=\n", false},
-        {"[common]\nname=a=b\n", false},
-        {"[common]\ntongue\n", true},  // neither section nor name=value
-        {"[common]\n=1\n", true},      // no name
-        {"[common\nx=1\n", true},
-        {"[]\n", true},
-        {"[a]b]\n", true},
-        {"[common]\nx=\xFF\xFE\n", true},               // not UTF-8
-        {"[common]\nx=\xC0\xAF\n", true},               // overlong form
-        {"[common]\nx=\xED\xA0\x80\n", true},           // surrogate
-        {"[common]\nx=\xF4\x90\x80\x80\n", true},       // above U+10FFFF
-        {"[common]\nx=\xE2\x82", true},                 // cut off at the end
-        {std::string("[common]\nx=a\0b\n", 14), true},  // NUL byte
+        {"", kAllRead},
+        {"\n\n", kAllRead},
+        {"[common]\ntongue=1\n", kAllRead},
+        {"[common]\r\ntongue=1\r\n", kAllRead},
+        {"[common]\n\n   \n\ttongue = 1 \n", kAllRead},   // stray blank lines and blanks
+        {"; note\n# note\n[common]\nsound=0", kAllRead},  // comments, no final line break
+        {"\xEF\xBB\xBF[common]\nsound=0\n", kAllRead},    // byte order mark of some editors
+        {"orphan=1\n[common]\n", kAllRead},               // a value before any section
+        {"[ common ]\nkey=\n", kAllRead},
+        {"[common]\nname=a=b\n", kAllRead},
+        {"[common]\ntongue\n", std::vector{2}},  // neither section nor name=value
+        {"[common]\n=1\n", std::vector{2}},      // no name
+        {"[common\nx=1\n", std::vector{1}},
+        {"[]\nx=1\n", std::vector{1}},
+        {"[a]b]\nx=1\n", std::vector{1}},
+        {"[common]\nx=\xFF\xFE\n", std::vector{2}},          // not UTF-8
+        {"[common]\nx=\xC0\xAF\ny=1\n", std::vector{2}},     // overlong form
+        {"[common]\nx=\xED\xA0\x80\n", std::vector{2}},      // surrogate
+        {"[common]\nx=\xF4\x90\x80\x80\n", std::vector{2}},  // above U+10FFFF
+        {"[common]\nx=1\ny=\xE2\x82", std::vector{3}},       // cut off at the end
+        {"[common]\ntongue=1\nsou\n; x\n\xFF\n", std::vector{3, 5}},
+        {std::string("[common]\nx=a\0b\n", 14), std::nullopt},  // NUL byte
         {"\x7F"
          "ELF\x02\x01\x01",
-         true},
+         std::nullopt},  // not one section or value
+        {"\xFF\xFE", std::nullopt},
+        {"; only a note\ngarbage\n", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(!SettingsDocument::parse(c.text).has_value(), c.damaged) << c.text;
+        const auto doc = SettingsDocument::parse(c.text);
+        ASSERT_EQ(doc.has_value(), c.unreadable.has_value()) << c.text;
+        if (doc) {
+            EXPECT_EQ(doc->unreadableLines(), *c.unreadable) << c.text;
+        }
     }
+}
+
+TEST(SettingsDocumentTest, LinesThatCannotBeReadAreSkippedAndKeptAsTheyStand) {
+    const std::string text =
+        "[common]\ntongue=1\nplayer=J\xF6rg\nsou\r\n[bro\xFFken]\nsound=0\n[common]\nmusic=0\n";
+    auto doc = SettingsDocument::parse(text);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->find("common", "tongue"), "1");
+    EXPECT_EQ(doc->find("common", "player"), std::nullopt);
+    // A section header that cannot be read ends the section before it.
+    EXPECT_EQ(doc->find("common", "sound"), std::nullopt);
+    EXPECT_EQ(doc->find("common", "music"), "0");
+    // Written back, those lines stand as they were (without their carriage returns); new values
+    // go to the end of the readable part of the first section.
+    doc->set("common", "player", "Ann");
+    doc->set("common", "sound", "1");
+    EXPECT_EQ(doc->text(),
+              "[common]\ntongue=1\nplayer=Ann\nsound=1\nplayer=J\xF6rg\nsou\n[bro\xFFken]\n"
+              "sound=0\n[common]\nmusic=0\n");
+    const auto again = SettingsDocument::parse(doc->text());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text(), doc->text());
+    EXPECT_EQ(again->find("common", "player"), "Ann");
+    EXPECT_EQ(again->find("common", "sound"), "1");
 }
 
 TEST(SettingsDocumentTest, FindsValuesInTheirSectionOnly) {

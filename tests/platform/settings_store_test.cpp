@@ -154,18 +154,53 @@ TEST_F(SettingsStoreTest, ErrorsCarryTheNameAndTheirMessage) {
     EXPECT_EQ(message([&] { store.writeString("common", "a=b", "1"); }),
               "Fehler beim Setzen der Daten für 'a=b'");
 
-    putFile("[common]\nplayer=\"unterminated\nsound=\"\\q\"\n");
-    EXPECT_EQ(message([&] { store.readString("common", "player", ""); }),
-              "Ungültiger Datentyp für 'player'");
-    EXPECT_EQ(message([&] { store.readBool("common", "sound", true); }),
-              "Ungültiger Datentyp für 'sound'");
-    EXPECT_EQ(store.readInteger("common", "other", 3), 3);  // the rest of the file still reads
-
     // A folder that cannot be made: a plain file stands where a folder of the path should be.
     putFile("");
     SettingsStore blocked(path() + "/sub/V1.ini");
     EXPECT_EQ(message([&] { blocked.writeBool("common", "sound", true); }),
               "Fehler beim Setzen der Daten für 'sound'");
+}
+
+TEST_F(SettingsStoreTest, AValueThatCannotBeReadIsToldOnceAndReadsAsTheDefault) {
+    putFile("[common]\nplayer=\"unterminated\nsound=\"\\q\"\ntongue=\"1\nMainForm=\"200,\n");
+    SettingsStore store(path());
+    std::vector<std::string> told;
+    store.setErrorReporter([&](const std::string& m) { told.push_back(m); });
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(store.readString("common", "player", "Mr.Brain"), "Mr.Brain");
+        EXPECT_TRUE(store.readBool("common", "sound", true));
+        EXPECT_FALSE(store.readBool("common", "sound", false));
+        EXPECT_EQ(store.readInteger("common", "tongue", -1), -1);
+        EXPECT_EQ(store.readString("common", "MainForm", ""), "");
+        EXPECT_EQ(store.readInteger("common", "other", 3), 3);  // the rest of the file still reads
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Ungültiger Datentyp für 'player'", "Ungültiger Datentyp für 'sound'",
+                        "Ungültiger Datentyp für 'tongue'", "Ungültiger Datentyp für 'MainForm'"}));
+    // Nothing else counts as damage, and the file is left alone.
+    EXPECT_EQ(store.takeDamageNotice(false), std::nullopt);
+    // Other failures are told every time.
+    store.reportError("disk full");
+    store.reportError("disk full");
+    EXPECT_EQ(told.size(), 6u);
+
+    // Read together, the values that cannot be read are told in one message, once.
+    putFile("[common]\nhsa0=\"x\nhsa1=ok\nhsa2=\"y\n");
+    told.clear();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(store.readStrings("common", {"hsa0", "hsa1", "hsa2", "hsa3"}, "-"),
+                  (std::vector<std::string>{"-", "ok", "-", "-"}));
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"Ungültiger Datentyp für 'hsa0'\n"
+                                             "Ungültiger Datentyp für 'hsa2'"});
+    // Repeated messages are told once within one message too.
+    told.clear();
+    store.reportUnreadable({"'' is not a valid integer value", "'x' is not a valid integer value",
+                            "'' is not a valid integer value"});
+    store.reportUnreadable({"'' is not a valid integer value", "'x' is not a valid integer value"});
+    store.reportUnreadable({});
+    EXPECT_EQ(told, std::vector<std::string>{"'' is not a valid integer value\n"
+                                             "'x' is not a valid integer value"});
 }
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
@@ -177,8 +212,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_TRUE(QFile::exists(path() + "/keep"));
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileReadsDefaultsIsReportedOnceAndKeptAside) {
-    const std::string damaged = "[common]\ntongue=1\nthis line is no setting\n";
+TEST_F(SettingsStoreTest, AFileThatIsNoTextReadsDefaultsIsReportedOnceAndKeptAside) {
+    const std::string damaged = std::string("[common]\ntongue=1\n\0\0\x01\x02", 22);
     putFile(damaged);
     SettingsStore store(path());
     EXPECT_EQ(store.readInteger("common", "tongue", -1), -1);
@@ -210,6 +245,44 @@ TEST_F(SettingsStoreTest, ADamagedFileReadsDefaultsIsReportedOnceAndKeptAside) {
                   .size(),
               3);
     EXPECT_EQ(store.takeDamageNotice(false), std::nullopt);  // once per run
+}
+
+TEST_F(SettingsStoreTest, LinesThatCannotBeReadAreSkippedToldOnceAndKeptByWrites) {
+    const std::string hsb0 = "\"" + std::string(30, 'x') + "\"";
+    const std::string text =
+        "; my notes\n[common]\ntongue=1\nplayer=J\xF6rg\nsou\nhsb0=" + hsb0 + "\nrabbit=0\n";
+    putFile(text);
+    SettingsStore store(path());
+    EXPECT_EQ(store.readInteger("common", "tongue", -1), 1);
+    EXPECT_EQ(store.readString("common", "player", "Mr.Brain"), "Mr.Brain");
+    EXPECT_EQ(store.readString("common", "hsb0", ""), std::string(30, 'x'));
+    EXPECT_FALSE(store.readBool("common", "rabbit", true));
+
+    const auto notice = store.takeDamageNotice(false);
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find(path().toStdString()), std::string::npos);
+    EXPECT_NE(notice->find("(line 4, 5)"), std::string::npos) << *notice;
+    EXPECT_EQ(store.takeDamageNotice(false), std::nullopt);
+
+    // What the close writes leaves every line of the file as it was.
+    store.writeBool("common", "sound", true);
+    store.writeInteger("common", "tongue", 0);
+    store.deleteValue("common", "MainFormColor");
+    EXPECT_EQ(fileText(), "; my notes\n[common]\ntongue=0\nplayer=J\xF6rg\nsou\nhsb0=" + hsb0 +
+                              "\nrabbit=0\nsound=1\n");
+    EXPECT_TRUE(folderEntries().filter("damaged").isEmpty());
+    EXPECT_EQ(store.takeDamageNotice(false), std::nullopt);
+    // Many such lines: the notice names the first few.
+    std::string many = "[common]\n";
+    for (int k = 0; k < 12; ++k)
+        many += "junk\n";
+    putFile(many);
+    SettingsStore other(path());
+    EXPECT_EQ(other.readInteger("common", "tongue", -1), -1);
+    const auto manyNotice = other.takeDamageNotice(true);
+    ASSERT_TRUE(manyNotice);
+    EXPECT_NE(manyNotice->find("(Zeile 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, …)"), std::string::npos)
+        << *manyNotice;
 }
 
 // A store whose final rename fails, as when the machine stops between writing and renaming.

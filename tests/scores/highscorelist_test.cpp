@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,18 @@ public:
         const auto it = values.find(name);
         return it == values.end() ? def : it->second;
     }
+    std::vector<std::string> readStrings(const std::vector<std::string>& names,
+                                         const std::string& def) override {
+        std::vector<std::string> read;
+        for (const std::string& name : names) {
+            read.push_back(readString(name, def));
+        }
+        return read;
+    }
     void writeStrings(const std::vector<std::pair<std::string, std::string>>& written) override {
+        if (failWrites) {
+            throw std::runtime_error("cannot write");
+        }
         for (const auto& [name, value] : written) {
             values[name] = value;
         }
@@ -24,9 +36,17 @@ public:
         ++batches;
     }
 
+    void reportUnreadable(const std::vector<std::string>& messages) override {
+        unreadable.push_back(messages);
+    }
+    void reportError(const std::string& message) override { errors.push_back(message); }
+
     std::map<std::string, std::string> values;
     int writes = 0;   // values written
     int batches = 0;  // calls of writeStrings
+    bool failWrites = false;
+    std::vector<std::vector<std::string>> unreadable;  // each call's messages
+    std::vector<std::string> errors;
 };
 
 class HighscoreListTest : public ::testing::Test {
@@ -244,7 +264,7 @@ TEST_F(HighscoreListTest, CancelWritesNothingAndTheNextShowingHasTheStoredList) 
     EXPECT_EQ(store.values, before);
 }
 
-TEST_F(HighscoreListTest, ABadRowStopsLoadingAndNothingIsWritten) {
+TEST_F(HighscoreListTest, ABadRowIsToldOnceLoadsAsTheEmptyRowAndTheNextOkMendsIt) {
     storeRows("hsa", {{"A", 10}, {"B", 20}, {"C", 30}, {"D", 40}, {"E", 50}});
     store.values["hsa2"] = scrambler.Encode("x12,Cheat");
     store.values["hsa5"] = scrambler.Encode("no comma");
@@ -252,27 +272,48 @@ TEST_F(HighscoreListTest, ABadRowStopsLoadingAndNothingIsWritten) {
     list.EntryScores.fill(-7);  // what an earlier showing left
     list.InsertIndex = 3;
 
-    try {
-        list.prepareShowing(1, false);
-        FAIL() << "loaded a bad row";
-    } catch (const IntegerConversionError& e) {
-        EXPECT_STREQ(e.what(), "'x12' is not a valid integer value");
-    }
-    EXPECT_EQ(list.EntryScores[0], 10);
-    EXPECT_EQ(list.EntryScores[1], 20);
-    EXPECT_EQ(list.EntryScores[2], -7);
-    EXPECT_EQ(list.EntryScores[3], -7);
-    EXPECT_EQ(list.InsertIndex, -1);
+    // Entry mode opens all the same, and the bad rows are empty rows the new score can take.
+    ASSERT_TRUE(list.prepareShowing(35, false));
+    EXPECT_EQ(store.unreadable,
+              (std::vector<std::vector<std::string>>{
+                  {"'x12' is not a valid integer value", "'' is not a valid integer value"}}));
+    EXPECT_EQ(std::vector<int32_t>(list.EntryScores.begin(), list.EntryScores.begin() + 7),
+              (std::vector<int32_t>{10, 20, 35, 0, 40, 50, 0}));
+    EXPECT_EQ(list.EntryNames[3], "Mr. Brain");
+    EXPECT_EQ(list.InsertIndex, 2);
     EXPECT_EQ(store.writes, 0);
 
-    store.values["hsa2"] = scrambler.Encode("30,C");
-    try {
-        list.LoadList();
-        FAIL() << "loaded a row without a comma";
-    } catch (const IntegerConversionError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid integer value");
+    list.confirm(false, "Ann");
+    for (int i = 0; i < HighscoreList::kRowCount; ++i) {
+        EXPECT_NO_THROW(storedRow("hsa" + std::to_string(i))) << i;
     }
-    EXPECT_EQ(list.EntryScores[4], 50);
+    EXPECT_EQ(storedRow("hsa2"), (HighscoreRow{"Ann", 35}));
+    EXPECT_EQ(storedRow("hsa4"), (HighscoreRow{"D", 40}));
+}
+
+TEST_F(HighscoreListTest, AFailedSaveLeavesTheListAsItWasForAnotherTry) {
+    storeRows("hsa", {{"A", 10}, {"B", 20}});
+    store.values["player"] = "Zoe";
+    HighscoreList list = makeList();
+    ASSERT_TRUE(list.prepareShowing(15, false));
+    const auto names = list.EntryNames;
+    const auto scores = list.EntryScores;
+    const auto before = store.values;
+
+    store.failWrites = true;
+    for (const bool clear : {false, true}) {
+        EXPECT_THROW(list.confirm(clear, "Typed"), std::runtime_error);
+        EXPECT_EQ(list.EntryNames, names);
+        EXPECT_EQ(list.EntryScores, scores);
+        EXPECT_EQ(list.InsertIndex, 1);
+        EXPECT_EQ(list.PlayerName, "Zoe");
+        EXPECT_EQ(store.values, before);
+    }
+
+    store.failWrites = false;
+    list.confirm(false, "Typed");
+    EXPECT_EQ(storedRow("hsa1"), (HighscoreRow{"Typed", 15}));
+    EXPECT_EQ(store.values.at("player"), "Typed");
 }
 
 TEST_F(HighscoreListTest, TheTwoListsAreIndependentAndShareThePlayer) {

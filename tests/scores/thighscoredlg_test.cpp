@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/tdlgresources.h"
+#include "platform/settingsfile.h"
 #include "platform/settingsstore.h"
 #include "scores/thighscoredlg.h"
 #include "widgets/timagebutton.h"
@@ -37,6 +38,7 @@ protected:
 // window and the dialog, set up as the main window's first activation leaves it.
 struct Fixture {
     explicit Fixture(const TDlgResources& resources) : resources(resources) {
+        ini.setErrorReporter([this](const std::string& m) { told << QString::fromStdString(m); });
         main.setGeometry(100, 80, 640, 480);
         main.show();
         restart();
@@ -89,6 +91,7 @@ struct Fixture {
     FailingStore ini{dir.filePath(QStringLiteral("V1.ini"))};
     TChiffre scrambler;
     int32_t tongue = 0;
+    QStringList told;  // what reached the application's error box
     QWidget main;
     std::unique_ptr<THighscoreDlg> dlg;
 };
@@ -339,38 +342,51 @@ private slots:
         }));
     }
 
-    void badStoredRowStopsBeforeShowing_data() {
-        QTest::addColumn<QString>("plain");
+    void badStoredRowIsToldOnceAndTheDialogOpens_data() {
+        QTest::addColumn<QString>("stored");  // as it stands in the file, not scrambled
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters before comma") << "x1,Bob"
-                                              << "'x1' is not a valid integer value";
-        QTest::newRow("no comma") << "Bob"
-                                  << "'' is not a valid integer value";
-        QTest::newRow("blank") << " 7,Bob"
-                               << "' 7' is not a valid integer value";
-        QTest::newRow("too big") << "2147483648,Bob"
+        const TChiffre scrambler;
+        const auto scrambled = [&](const char* plain) {
+            return QString::fromStdString(EncodeSettingsValue(scrambler.Encode(plain)));
+        };
+        QTest::newRow("letters before comma")
+            << scrambled("x1,Bob") << "'x1' is not a valid integer value";
+        QTest::newRow("no comma") << scrambled("Bob") << "'' is not a valid integer value";
+        QTest::newRow("blank") << scrambled(" 7,Bob") << "' 7' is not a valid integer value";
+        QTest::newRow("too big") << scrambled("2147483648,Bob")
                                  << "'2147483648' is not a valid integer value";
+        QTest::newRow("value cannot be read") << "\"unterminated"
+                                              << "Ungültiger Datentyp für 'hsa3'";
     }
-    void badStoredRowStopsBeforeShowing() {
-        QFETCH(QString, plain);
+    void badStoredRowIsToldOnceAndTheDialogOpens() {
+        QFETCH(QString, stored);
         QFETCH(QString, message);
-        for (const bool viewOnly : {true, false}) {
-            Fixture f(*resources_);
-            f.storeRow("hsa0", "250,Bo");
-            f.storeRow("hsa3", plain.toStdString());
-            const QByteArray before = f.fileBytes();
-            QString caught;
-            bool shown = false;
-            try {
-                shown = f.show(100, viewOnly, [&] { clickOk(f); });
-            } catch (const IntegerConversionError& error) {
-                caught = QString::fromUtf8(error.what());
-            }
-            QCOMPARE(caught, message);
-            QVERIFY(!shown);
-            QVERIFY(!f.dlg->isVisible());
-            QCOMPARE(f.fileBytes(), before);
-        }
+        Fixture f(*resources_);
+        f.storeRow("hsa0", "250,Bo");
+        QFile file(f.ini.filePath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("hsa3=" + stored.toUtf8() + "\n");
+        file.close();
+        // Entry mode opens with the bad row as an empty row (moved down by the new score).
+        QVERIFY(f.show(100, false, [&] {
+            QCOMPARE(f.told, QStringList{message});
+            QCOMPARE(f.label("sco", 0), QStringLiteral("100"));
+            QCOMPARE(f.label("sco", 1), QStringLiteral("250"));
+            QCOMPARE(f.label("pla", 4), QStringLiteral("Mr. Brain"));
+            QCOMPARE(f.label("sco", 4), QStringLiteral("0"));
+            clickCancel(f);
+        }));
+        // Told once in the run; view mode opens too, and its OK writes a readable list.
+        QVERIFY(f.show(0, true, [&] {
+            QCOMPARE(f.label("sco", 3), QStringLiteral("0"));
+            clickOk(f);
+        }));
+        QCOMPARE(f.told, QStringList{message});
+        QCOMPARE(f.decodedRow("hsa0"), std::string("250,Bo"));
+        QCOMPARE(f.decodedRow("hsa3"), std::string("0,Mr. Brain"));
+        f.restart();
+        QVERIFY(f.show(0, true, [&] { clickOk(f); }));
+        QCOMPARE(f.told, QStringList{message});
     }
 
     void scoreOutsideAFullListShowsNothing_data() {
@@ -524,24 +540,43 @@ private slots:
         }
     }
 
-    void failedWriteReachesTheCaller() {
+    void failedWriteKeepsTheDialogOpenForAnotherTry_data() {
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("new row") << false;
+        QTest::newRow("clear box checked") << true;
+    }
+    void failedWriteKeepsTheDialogOpenForAnotherTry() {
+        QFETCH(bool, clear);
         Fixture f(*resources_);
         f.storeRow("hsa0", "250,Bo");
         const QByteArray before = f.fileBytes();
         f.ini.failWrites = true;
-        QString caught;
-        try {
-            f.show(100, false, [&] { clickOk(f); });
-        } catch (const SettingsError& error) {
-            caught = QString::fromUtf8(error.what());
-        }
-        QCOMPARE(caught, QString::fromUtf8("Fehler beim Setzen der Daten für 'player'"));
-        QVERIFY(!f.dlg->isVisible());
-        QCOMPARE(f.fileBytes(), before);
-        // The dialog works again once the store does.
-        f.ini.failWrites = false;
-        QVERIFY(f.show(100, false, [&] { clickOk(f); }));
-        QCOMPARE(f.decodedRow("hsa0"), std::string("100,Mr.Brain"));
+        QVERIFY(f.show(100, false, [&] {
+            QTest::keyClicks(f.dlg->Edit1(), QStringLiteral("Zed"));
+            if (clear) {
+                QTest::mouseClick(f.dlg->ClearBox(), Qt::LeftButton);
+            }
+            clickOk(f);
+            QCOMPARE(f.told,
+                     QStringList{QString::fromUtf8("Fehler beim Setzen der Daten für 'player'")});
+            QCOMPARE(f.fileBytes(), before);
+            // Still open, as it was: the new row, the typed name, the box.
+            QVERIFY(f.dlg->isVisible());
+            QVERIFY(f.dlg->Edit1()->isVisible());
+            QCOMPARE(f.dlg->Edit1()->text(), QStringLiteral("Zed"));
+            QCOMPARE(f.dlg->Edit1()->geometry().top(), 10);
+            QCOMPARE(f.label("sco", 0), QStringLiteral("100"));
+            QCOMPARE(f.label("pla", 1), QStringLiteral("Bo"));
+            QCOMPARE(f.dlg->ClearBox()->Checked(), clear);
+            // Once the file can be written again, OK stores what was asked.
+            f.ini.failWrites = false;
+            clickOk(f);
+        }));
+        QCOMPARE(f.told.size(), 1);
+        QCOMPARE(f.decodedRow("hsa0"), clear ? std::string("0,Mr. Brain") : "100,Zed");
+        QCOMPARE(f.decodedRow("hsa1"), clear ? std::string("0,Mr. Brain") : "250,Bo");
+        QCOMPARE(f.ini.readString(kCommonSection, "player", "?"),
+                 clear ? std::string("Mr. Brain") : "Zed");
     }
 };
 

@@ -16,36 +16,9 @@
 #include "shell/tyesnodlg.h"
 #include "tests/field/fieldgestures.h"
 #include "tests/shell/dialog_fixture.h"
+#include "tests/shell/modaldriver.h"
 
 namespace plendor {
-
-// Answers the modal dialogs as they come up, and writes down which ones came, in order.
-class ModalDriver : public QObject {
-public:
-    QStringList seen;
-    // Called with the modal dialog on top; it must close it. Unhandled dialogs are rejected.
-    std::function<void(QWidget*)> answer;
-
-    ModalDriver() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                return;
-            }
-            seen << modal->metaObject()->className();
-            if (answer) {
-                answer(modal);
-            }
-            if (modal->isVisible()) {
-                static_cast<QDialog*>(modal)->reject();
-            }
-        });
-        timer_.start(10);
-    }
-
-private:
-    QTimer timer_;
-};
 
 class AppTest : public QObject {
     Q_OBJECT

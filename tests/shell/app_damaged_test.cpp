@@ -155,7 +155,8 @@ private slots:
         app->show();
         Tmainform& form = app->mainform();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(form.Timer().isActive());  // the first activation is done
+        // The first activation ends by telling the high-score list its ranking direction.
+        QTRY_COMPARE(app->highscores().list().Direction, 1);
 
         // The damaged value reads as its default, the others as stored.
         QCOMPARE(app->values().Tongue, damaged.name == std::string("tongue") && asDefault ? -1 : 0);

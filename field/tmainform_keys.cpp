@@ -8,15 +8,12 @@
 #include "field/playfield.h"
 #include "field/tmainform.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/keyframe.h"
 #include "widgets/timagebutton.h"
 
 namespace plendor {
 
 namespace {
-
-// Cyan stands out on the dark wood of a free place and on the light wood of a stick alike.
-constexpr QRgb kCursorColour = qRgb(0, 224, 255);
-constexpr int kCursorRings = 2;
 
 struct ToolKey {
     Tmainform::Button button;
@@ -115,14 +112,7 @@ void Tmainform::frameCarried(StickPlace place) {
 }
 
 void Tmainform::drawCursorFrame(const QRect& place) {
-    Surface& s = box_->surface();
-    for (int ring = 0; ring < kCursorRings; ++ring) {
-        const QRect r = place.adjusted(ring, ring, -ring, -ring);
-        if (r.width() > 0 && r.height() > 0) {
-            s.frameRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), 1,
-                        kCursorColour);
-        }
-    }
+    DrawKeyFrame(box_->surface(), place);
 }
 
 void Tmainform::applyAccessibleTexts() {

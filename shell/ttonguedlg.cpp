@@ -2,11 +2,13 @@
 #include "shell/ttonguedlg.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
 #include "assets/tdlgresources.h"
 #include "widgets/accessiblecontrols.h"
+#include "widgets/keyframe.h"
 #include "widgets/timagebutton.h"
 #include "widgets/tpanelfill.h"
 #include "widgets/tpictureimage.h"
@@ -27,9 +29,12 @@ TTongueDlg::TTongueDlg(QWidget* mainWindow, const TDlgResources& resources, Prog
     englishBtn_ = AddFaceButton(p10_, resources, ButtonFace::EnglishBtn, QPoint(16, 71));
     label1_ = AddTextLabel(p10_, QRect(79, 88, 190, 18), 16, false);
     label1_->setText(QStringLiteral("I speak English"));
-    // The question comes before any language is chosen: each button speaks its own.
-    SetAccessibleTexts(germanBtn_, QStringLiteral("Deutsch"), tongueLabel_->text());
-    SetAccessibleTexts(englishBtn_, QStringLiteral("English"), label1_->text());
+    // The question comes before any language is chosen: each button speaks its own, and names
+    // its key.
+    SetAccessibleTexts(germanBtn_, QStringLiteral("Deutsch"),
+                       tongueLabel_->text() + QStringLiteral(" (Taste D)"));
+    SetAccessibleTexts(englishBtn_, QStringLiteral("English"),
+                       label1_->text() + QStringLiteral(" (key E)"));
     connect(germanBtn_, &TImageButton::clicked, this, &TTongueDlg::GermanBtnClick);
     connect(englishBtn_, &TImageButton::clicked, this, &TTongueDlg::EnglishBtnClick);
 }
@@ -44,6 +49,56 @@ void TTongueDlg::FormActivate() {
         place.moveCenter(screen->geometry().center());
         move(place.topLeft());
     }
+}
+
+bool TTongueDlg::FormKeyPress(QChar key) {
+    // The first letters of "Deutsch" and "English". Enter and Space press only a framed flag, so
+    // a stray Enter chooses nothing.
+    switch (key.toLower().unicode()) {
+        case 'd':
+            germanBtn_->click();
+            return true;
+        case 'e':
+            englishBtn_->click();
+            return true;
+        case 13:
+        case ' ':
+            if (framedBtn_ != nullptr) {
+                framedBtn_->click();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TTongueDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            moveFrame();
+            event->accept();
+            return;
+        default:
+            TShellDialog::keyPressEvent(event);
+    }
+}
+
+bool TTongueDlg::focusNextPrevChild(bool) {
+    // Tab and Backtab: with two flags, either way leads to the other one.
+    moveFrame();
+    return true;
+}
+
+void TTongueDlg::moveFrame() {
+    framedBtn_ = framedBtn_ == germanBtn_ ? englishBtn_ : germanBtn_;
+    // On the panel, in the ring just outside the flag; drawing the panel anew takes the old one
+    // away.
+    p10_->redraw();
+    DrawKeyFrame(p10_->surface(), framedBtn_->geometry().adjusted(-kKeyFrameRings, -kKeyFrameRings,
+                                                                  kKeyFrameRings, kKeyFrameRings));
 }
 
 void TTongueDlg::GermanBtnClick() {

@@ -11,7 +11,8 @@ namespace plendor {
 class TPictureImage;
 
 // Both languages side by side, so it reads before a language is known. Only the two buttons
-// answer; closed any other way, Tongue stays as it was.
+// answer, by the mouse or by keys: D and E, or an arrow or Tab to frame a flag and Space or Enter
+// to press it. Closed any other way, Tongue stays as it was.
 class TTongueDlg : public TShellDialog {
     Q_OBJECT
 public:
@@ -28,11 +29,19 @@ public:
     QLabel* TongueLabel() const { return tongueLabel_; }
     TImageButton* EnglishBtn() const { return englishBtn_; }
     QLabel* Label1() const { return label1_; }
+    // The flag the keyboard's frame is around, or none before the first arrow or Tab.
+    TImageButton* FramedBtn() const { return framedBtn_; }
 
 protected:
     void FormActivate() override;
+    bool FormKeyPress(QChar key) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Frames the German flag first, then the other one at each further move.
+    void moveFrame();
+
     ProgramValues& values_;
     TPictureImage* logo_;
     TBackPanel* p10_;
@@ -40,6 +49,7 @@ private:
     QLabel* tongueLabel_;
     TImageButton* englishBtn_;
     QLabel* label1_;
+    TImageButton* framedBtn_ = nullptr;
 };
 
 }  // namespace plendor

@@ -80,6 +80,11 @@ void TPanelFill::rebuild() {
     drawRings(canvas, inside, bevel_.BorderInnerWidth, bevel_.BorderColor);
 }
 
+void TPanelFill::redraw() {
+    rebuild();
+    update();
+}
+
 void TPanelFill::paintEvent(QPaintEvent* event) {
     if (builtSize_ != size()) {
         rebuild();

@@ -44,6 +44,8 @@ public:
     QRect clientRect() const;
     // Keeps child filling the client rectangle from now on.
     void alignToClient(QWidget* child);
+    // Builds the surface anew now, taking away whatever was drawn on it from outside.
+    void redraw();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

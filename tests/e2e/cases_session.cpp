@@ -88,7 +88,13 @@ void germanGivesGermanTexts(CaseContext& c) {
               },
               20s),
           "no score caption on the tool bar");
-    game.chooseLanguage(true);
+    // Chosen by keys only: three moves of the frame go German, English, German; Enter presses it.
+    const XWindow question = *game.languageDialog();
+    for (const char* key : {"Down", "Tab", "Up", "Return"}) {
+        c.x.key(question, key);
+    }
+    check(waitUntil([&] { return !game.languageDialog(); }, 10s),
+          "the language question did not close after Down, Tab, Up and Return");
     int germanWidth = 0;
     check(waitUntil(
               [&] {

@@ -13,6 +13,7 @@ namespace plendor {
 namespace {
 
 using testing::boardWith;
+using testing::LayOutGame;
 using testing::RecordingView;
 using Log = std::vector<std::string>;
 
@@ -56,14 +57,7 @@ struct KeyFixture {
 
     explicit KeyFixture(bool rabbit = false, GameState state = gsReady) {
         view.game = &game;
-        for (int32_t k = 1; k <= kFigureCount; ++k) {
-            game.FigureDeck[k] = k;
-        }
-        game.Board = boardWith(kLine);
-        game.WantedSlots = kFull;
-        game.ReserveCount = kReserveAfterDeal;
-        game.RabbitMode = rabbit;
-        game.GameState = state;
+        LayOutGame(game, boardWith(kLine), kFull, kReserveAfterDeal, rabbit, state);
     }
 
     // Keys as letters: L R U D the arrows, T Space or Enter, E Escape, M a mouse press on the

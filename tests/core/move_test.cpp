@@ -9,6 +9,7 @@ namespace plendor {
 namespace {
 
 using testing::boardWith;
+using testing::LayOutGame;
 using testing::RecordingView;
 using Log = std::vector<std::string>;
 
@@ -30,14 +31,7 @@ struct MoveFixture {
     PlendorGame game{view};
     explicit MoveFixture(bool rabbit, WantedSlots slots = kFull, int32_t reserve = 44) {
         view.game = &game;
-        for (int32_t k = 1; k <= kFigureCount; ++k) {
-            game.FigureDeck[k] = k;
-        }
-        game.Board = boardWith(kLine);
-        game.WantedSlots = slots;
-        game.ReserveCount = reserve;
-        game.RabbitMode = rabbit;
-        game.GameState = gsReady;
+        LayOutGame(game, boardWith(kLine), slots, reserve, rabbit, gsReady);
     }
     std::optional<StickPlace> press(StickPlace place) {
         const PixelPoint p = PlaceCentre(kGeometry, place);

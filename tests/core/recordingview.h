@@ -57,4 +57,18 @@ public:
     }
 };
 
+// Lays a game out for a move test: the deck in catalogue order, then the given board, wanted slots,
+// reserve, rule set and state.
+inline void LayOutGame(PlendorGame& game, const Board& board, const WantedSlots& slots,
+                       int32_t reserve, bool rabbit, GameState state) {
+    for (int32_t k = 1; k <= kFigureCount; ++k) {
+        game.FigureDeck[k] = k;
+    }
+    game.Board = board;
+    game.WantedSlots = slots;
+    game.ReserveCount = reserve;
+    game.RabbitMode = rabbit;
+    game.GameState = state;
+}
+
 }  // namespace plendor::testing

@@ -14,11 +14,12 @@ constexpr int kErrorSize = 512;
 
 }  // namespace
 
-AudioService::AudioService(QString modulePath, std::vector<QByteArray> waves, std::string soundFont)
+AudioService::AudioService(QString modulePath, std::vector<QByteArray> waves,
+                           std::vector<std::string> soundFonts)
     : context_(new QObject),
       modulePath_(std::move(modulePath)),
       waves_(std::move(waves)),
-      soundFont_(std::move(soundFont)) {
+      soundFonts_(std::move(soundFonts)) {
     thread_.setObjectName("plendor-sound");
     context_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
@@ -92,6 +93,17 @@ bool AudioService::prepare() {
     return true;
 }
 
+bool AudioService::loadSynth() {
+    char error[kErrorSize] = "";
+    for (const std::string& soundFont : soundFonts_) {
+        // Once one has loaded, the module keeps it and returns at once.
+        if (api_->loadSynth(soundFont.c_str(), error, kErrorSize) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AudioService::onPieceEnded(void* self) {
     // On the mixer's thread: the signal is queued to the receivers' threads.
     emit static_cast<AudioService*>(self)->pieceEnded();
@@ -126,8 +138,9 @@ void AudioService::playPiece(const std::string& fileName) {
             return;
         }
         char error[kErrorSize] = "";
-        if (api_->loadSynth(soundFont_.c_str(), error, kErrorSize) != 0) {
-            failMusic(SoundFault::NoSoundFont, QString::fromStdString(soundFont_));
+        if (!loadSynth()) {
+            failMusic(SoundFault::NoSoundFont,
+                      soundFonts_.empty() ? QString() : QString::fromStdString(soundFonts_.back()));
             return;
         }
         if (fileName != piece_) {

@@ -26,14 +26,19 @@ class AudioService : public QObject {
 public:
     // The game's sound module file name, as it lies beside the program.
     static constexpr const char* kModuleName = "libplendor_audio.so";
+    // The system's General MIDI soundfont, and the build's cut-down copy of it beside the game that
+    // holds only what the pieces play (a tenth of the size, so a tenth of the synthesiser's
+    // memory).
     static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    static constexpr const char* kOwnSoundFont = "plen.sf2";
     // The output rate: the effects are recorded at 22050 and 11025 Hz, and the music synthesised
     // at this rate costs half of what it does at 44100 Hz.
     static constexpr int kRate = 22050;
 
-    // waves: the effects' RIFF WAVE files, effect index i being waves[i].
+    // waves: the effects' RIFF WAVE files, effect index i being waves[i]. soundFonts: tried in
+    // this order until one loads; the last one is named when none does.
     AudioService(QString modulePath, std::vector<QByteArray> waves,
-                 std::string soundFont = kSoundFont);
+                 std::vector<std::string> soundFonts = {kSoundFont});
     ~AudioService() override;
     AudioService(const AudioService&) = delete;
     AudioService& operator=(const AudioService&) = delete;
@@ -69,6 +74,8 @@ private:
     // On the sound thread: loads the module and opens the device once; false when either fails
     // (then failure_ and failureDetail_ say why).
     bool prepare();
+    // On the sound thread: sets up the synthesiser with the first soundfont that loads.
+    bool loadSynth();
     void failMusic(SoundFault fault, const QString& detail);
     static void onPieceEnded(void* self);
 
@@ -81,7 +88,7 @@ private:
     QString modulePath_;
     std::vector<QByteArray> waves_;
     std::vector<int> effects_;
-    std::string soundFont_;
+    std::vector<std::string> soundFonts_;
     std::string piece_;
     const PlendorAudioApi* api_ = nullptr;
     bool tried_ = false;

@@ -19,4 +19,24 @@ foreach(piece ${plendor_music_sources})
         COMMENT "Copying music ${name}")
     list(APPEND plendor_music_outputs ${PLENDOR_GAME_DIR}/${name})
 endforeach()
+
+# The pieces' own soundfont beside the game: the system's General MIDI soundfont cut down to the
+# presets, keys and samples the pieces play (tools/sf2subset). The game falls back to the whole
+# soundfont when this file is missing; the system soundfont stays the source and a dependency.
+set(PLENDOR_SYSTEM_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH
+    "General MIDI soundfont the game's own soundfont is cut from")
+if(EXISTS ${PLENDOR_SYSTEM_SOUNDFONT})
+    add_custom_command(OUTPUT ${PLENDOR_GAME_DIR}/plen.sf2
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PLENDOR_GAME_DIR}
+        COMMAND sf2subset ${PLENDOR_GAME_DIR}/plen.sf2 ${PLENDOR_SYSTEM_SOUNDFONT}
+            ${plendor_music_sources}
+        DEPENDS sf2subset ${PLENDOR_SYSTEM_SOUNDFONT} ${plendor_music_sources}
+        COMMENT "Cutting the pieces' soundfont plen.sf2"
+        VERBATIM)
+    list(APPEND plendor_music_outputs ${PLENDOR_GAME_DIR}/plen.sf2)
+else()
+    message(WARNING "${PLENDOR_SYSTEM_SOUNDFONT} is missing: the game will look for the whole "
+                    "soundfont at run time and use more memory")
+endif()
+
 add_custom_target(plendor_music_files ALL DEPENDS ${plendor_music_outputs})

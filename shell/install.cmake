@@ -14,7 +14,8 @@ install(TARGETS plendor RUNTIME DESTINATION ${PLENDOR_INSTALL_GAMEDIR})
 install(TARGETS plendor_audio LIBRARY DESTINATION ${PLENDOR_INSTALL_GAMEDIR})
 # Exactly the files the build laid beside the game (not a debug switch or log left there).
 install(DIRECTORY ${PLENDOR_GAME_DIR}/ DESTINATION ${PLENDOR_INSTALL_GAMEDIR}
-    FILES_MATCHING PATTERN plen.ttf PATTERN plen.ttf-LICENSE PATTERN plen.chm PATTERN *.mid)
+    FILES_MATCHING PATTERN plen.ttf PATTERN plen.ttf-LICENSE PATTERN plen.chm PATTERN *.mid
+    PATTERN plen.sf2)
 
 install(CODE "
     set(PLENDOR_DIST_DIR [[${plendor_dist}]])

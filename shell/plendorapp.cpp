@@ -64,7 +64,9 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile,
     const int effectCount = static_cast<int>(waves.size());
     sound_ = std::make_unique<AudioService>(
         soundModule.isEmpty() ? programDir + AudioService::kModuleName : soundModule,
-        std::move(waves));
+        std::move(waves),
+        std::vector<std::string>{(programDir + AudioService::kOwnSoundFont).toStdString(),
+                                 AudioService::kSoundFont});
     effects_ =
         std::make_unique<EffectPlayer>(*sound_, effectCount, [this] { return values_.SoundOn; });
     midi_ = std::make_unique<TMediaPlayer>(*sound_, [this] { return values_.german(); });

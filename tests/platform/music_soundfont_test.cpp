@@ -15,7 +15,7 @@ namespace {
 TEST(MusicSoundFontTest, MissingSoundFontIsNamedOnceAndTheMusicGoesOff) {
     const char* source = std::getenv("PLENDOR_SOURCE_DIR");
     const auto folder = std::filesystem::path(source ? source : ".") / "assets" / "music";
-    AudioService sound(test::audioModule(), {}, "/no/such/folder/none.sf2");
+    AudioService sound(test::audioModule(), {}, {"/no/such/folder/none.sf2"});
     TMediaPlayer player(sound, [] { return true; });
     MusicBox box(player);
     sound.start(true);

@@ -1,5 +1,6 @@
 // midirender plays a MIDI file through the game's own player into a WAV file and prints its
-// levels (peak, RMS, clipped samples), to check a piece by numbers: `midirender in.mid out.wav`.
+// levels (peak, RMS, clipped samples), to check a piece by numbers:
+// `midirender in.mid out.wav [soundfont.sf2]` (by default the system's General MIDI soundfont).
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
@@ -48,8 +49,8 @@ void writeWave(const std::string& path, const std::vector<char>& samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: midirender <piece.mid> <out.wav>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: midirender <piece.mid> <out.wav> [soundfont.sf2]\n";
         return 2;
     }
     const std::string raw = std::string(argv[2]) + ".raw";
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::uintmax_t rendered = 0;
     {
-        plendor::AudioService sound(PLENDOR_AUDIO_MODULE, {});
+        plendor::AudioService sound(PLENDOR_AUDIO_MODULE, {},
+                                    {argc == 4 ? argv[3] : plendor::AudioService::kSoundFont});
         plendor::TMediaPlayer player(sound, [] { return false; });
         bool failed = false;
         QObject::connect(&sound, &plendor::AudioService::musicFailed, [&] { failed = true; });

@@ -1,79 +1,14 @@
-// A game played with key presses only: the cursor's frame, moves, a refused drop, Escape, the
-// pause, a new game and the exit, each checked on the screen.
+// Games played with key presses only: the cursor's frame, moves, a refused drop, Escape, the
+// pause, a new game and the exit, each checked on the screen; and a whole game won by keys.
 #include "tests/core/figuretools.h"
-#include "tests/core/keypath.h"
-#include "tests/e2e/e2ecase.h"
+#include "tests/e2e/keyplayer.h"
+#include "tests/e2e/wholegame.h"
 
 namespace plendor::e2e {
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// English, normal rules (a miss does not end the game), no music.
-constexpr char kKeySettings[] = "[common]\ntongue=0\nsound=1\nmusic=0\nrabbit=0\n";
-constexpr QRgb kCursorColour = qRgb(0, 224, 255);
-
-// The game driven by keys, with the cursor's place followed as the game moves it.
-class KeyPlayer {
-public:
-    KeyPlayer(CaseContext& c, GameRun& game, const FieldView& field, const QRect& client)
-        : c_(c),
-          game_(game),
-          field_(field),
-          geometry_(ComputeFieldLayout(client.width(), client.height()).field) {}
-
-    void press(const QString& keyName) { c_.x.key(game_.mainWindow(), keyName); }
-
-    // The first key only shows the cursor, on the first stick of the board.
-    void showCursor(const Board& board) {
-        press("Down");
-        const std::vector<StickPlace> sticks = testing::sticksOf(board);
-        check(!sticks.empty(), "no stick on the board");
-        cursor_ = sticks.front();
-        check(waitUntil([&] { return framed(cursor_); }, 10s),
-              "the first key did not show the cursor's frame");
-    }
-    void goTo(StickPlace place) {
-        for (const Heading h : testing::ArrowsBetween(cursor_, place)) {
-            press(h == Heading::Left    ? "Left"
-                  : h == Heading::Right ? "Right"
-                  : h == Heading::Up    ? "Up"
-                                        : "Down");
-        }
-        cursor_ = place;
-    }
-    void move(StickPlace from, StickPlace to, const QString& dropKey) {
-        goTo(from);
-        press("space");
-        goTo(to);
-        press(dropKey);
-    }
-    void cameBackTo(StickPlace place) { cursor_ = place; }
-
-    // The place's screen rectangle, where the stick or the frame is drawn.
-    QRect placeRect(StickPlace p) const {
-        const bool lying = p.column % 2 == 1;
-        const int hw = lying ? geometry_.StickHalfLength : geometry_.StickHalfWidth;
-        const int hh = lying ? geometry_.StickHalfWidth : geometry_.StickHalfLength;
-        const QPoint c = field_.placeCentre(p);
-        return {c.x() - hw, c.y() - hh, 2 * hw, 2 * hh};
-    }
-    bool framed(StickPlace p) {
-        const QImage shot = c_.x.screenshot();
-        const QRect r = placeRect(p);
-        return shot.pixel(r.topLeft()) == kCursorColour &&
-               shot.pixel(r.bottomRight()) == kCursorColour &&
-               shot.pixel(r.topLeft() + QPoint(1, 1)) == kCursorColour;
-    }
-
-private:
-    CaseContext& c_;
-    GameRun& game_;
-    const FieldView& field_;
-    FieldGeometry geometry_;
-    StickPlace cursor_{};
-};
 
 QImage scoreDigits(CaseContext& c, const FieldView& field) {
     return c.x.screenshot().copy(field.scoreArea());
@@ -93,19 +28,20 @@ XWindow waitForMessage(CaseContext& c, const QString& what) {
 
 void playWithKeysOnly(CaseContext& c) {
     GameRun game = c.run();
-    writeFile(game.settingsFile(), kKeySettings);
+    writeFile(game.settingsFile(), kNormalRulesSettings);
     game.start();
     const QRect client = game.waitForMainWindow().rect;
     const FieldView field(client);
     const Board board = waitForBoard(c, field);
-    KeyPlayer keys(c, game, field, client);
+    KeyPlayer keys(c, game, client);
 
     // The frame appears on the first stick and leaves no trace where it was.
     const std::optional<PlannedMove> move = planMove(board, MoveKind::Accepted);
     check(move.has_value(), "no accepted move on the board" + boardText(board));
     const QRect firstRect = keys.placeRect(move->from);
     const QImage untouched = c.x.screenshot().copy(firstRect);
-    keys.showCursor(board);
+    check(keys.showCursor() == testing::sticksOf(board).front(),
+          "the cursor did not appear on the first stick");
     keys.goTo(move->from);
     check(waitUntil([&] { return keys.framed(move->from); }, 10s),
           "the frame did not follow the arrow keys");
@@ -157,10 +93,66 @@ void playWithKeysOnly(CaseContext& c) {
     check(game.waitForExit() == 0, "the game did not exit with 0; see " + game.log());
 }
 
+// The keys of a whole game: the arrows, Space, Enter in the questions, Ctrl+Enter for the name.
+class KeyHands : public Hands {
+public:
+    KeyHands(CaseContext& c, KeyPlayer& keys) : c_(c), keys_(keys) {}
+
+    void move(StickPlace from, StickPlace to) override { keys_.move(from, to, "space"); }
+    void sayYes(const XWindow& message) override { c_.x.key(message, "Return"); }
+    void confirmName(const XWindow& list) override { c_.x.key(list, "ctrl+Return"); }
+    XWindow askToClose() override {
+        keys_.press("ctrl+q");
+        return waitForMessage(c_, "the close question after Ctrl+Q");
+    }
+
+private:
+    CaseContext& c_;
+    KeyPlayer& keys_;
+};
+
+// The first start as a new user meets it, music off only to spare the machine during the long
+// case: the language question, then the rabbit rules, which a first start plays.
+constexpr char kFirstStartMusicOff[] = "[common]\nmusic=0\n";
+
+void wholeGameWithKeysOnly(CaseContext& c) {
+    GameRun game = c.run();
+    writeFile(game.settingsFile(), kFirstStartMusicOff);
+    game.start();
+    const QRect client = game.waitForMainWindow().rect;
+    c.x.key(
+        game.waitForDialog(kLanguageDialogWidth, kLanguageDialogHeight, "the language question"),
+        "e");
+    check(waitUntil([&] { return !game.languageDialog(); }, 10s),
+          "the language question did not close on E");
+    ScreenReader reader(c, client);
+    KeyPlayer keys(c, game, client);
+
+    // Ctrl+R before anything is played switches to the normal rules without a question and deals
+    // anew; the first arrow, handled after that, shows the cursor on the new board's first stick.
+    keys.press("ctrl+r");
+    const StickPlace cursor = keys.showCursor();
+    const Screen normal = waitForNewGame(c, reader);
+    check(cursor == testing::sticksOf(normal.board).front(),
+          "the cursor did not appear on the first stick");
+    // A stick taken up and put back starts the clock at no cost, so F2 asks to give the game up.
+    keys.press("space");
+    keys.press("Escape");
+    check(waitUntil([&] { return reader.readScore("after a stick was put back") > 0; }, 10s),
+          "the clock did not start when a stick was taken up");
+    keys.press("F2");
+    c.x.key(waitForMessage(c, "the question to give up the game"), "Return");
+
+    KeyHands hands(c, keys);
+    winWholeGame(c, game, reader, hands, "whole_game_keys");
+    checkSetting(game, "rabbit", "0", "Ctrl+R switched to the normal rules");
+    checkSetting(game, "tongue", "0", "E chose English");
+}
+
 }  // namespace
 
 std::vector<CaseEntry> keyboardCases() {
-    return {{"keyboard", playWithKeysOnly}};
+    return {{"keyboard", playWithKeysOnly}, {"whole_game_keys", wholeGameWithKeysOnly}};
 }
 
 }  // namespace plendor::e2e

@@ -193,6 +193,12 @@ void XSession::key(const XWindow& window, const QString& keyName) const {
     runTool("xdotool", {"windowfocus", "--sync", window.id, "key", keyName});
 }
 
+void XSession::keys(const XWindow& window, const QStringList& keyNames) const {
+    if (!keyNames.isEmpty()) {
+        runTool("xdotool", QStringList{"windowfocus", "--sync", window.id, "key"} + keyNames);
+    }
+}
+
 void XSession::type(const XWindow& window, const QString& text) const {
     runTool("xdotool", {"windowfocus", "--sync", window.id, "type", "--delay", "30", text});
 }

@@ -59,6 +59,8 @@ public:
     void release(QPoint p) const;
     void click(QPoint p) const;
     void key(const XWindow& window, const QString& keyName) const;
+    // Several keys, one after another, in one call; none when the list is empty.
+    void keys(const XWindow& window, const QStringList& keyNames) const;
     void type(const XWindow& window, const QString& text) const;
     void moveWindow(const XWindow& window, QPoint topLeft) const;
 

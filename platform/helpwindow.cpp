@@ -2,6 +2,7 @@
 #include "platform/helpwindow.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTextBrowser>
@@ -89,6 +90,15 @@ THelpWindow::THelpWindow()
 }
 
 THelpWindow::~THelpWindow() = default;
+
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+    // The browser and the buttons pass on the keys they do not use, Escape among them.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 bool THelpWindow::showContext(const QString& helpFile, int context) {
     const bool german = context == 1;

@@ -26,6 +26,10 @@ public:
     QString currentTopic() const;
     QTextBrowser* browser() const;
 
+protected:
+    // Escape closes the window, as the Close button does, so the rules need no mouse.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     class Browser;
 

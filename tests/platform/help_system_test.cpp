@@ -198,6 +198,31 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // Escape closes the window wherever the keyboard focus is in it; keys the browser uses to
+    // scroll leave it open.
+    void escapeCloses_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("escape in the page") << QString() << int(Qt::Key_Escape) << true;
+        QTest::newRow("escape on a button") << QString("Close") << int(Qt::Key_Escape) << true;
+        QTest::newRow("page down") << QString() << int(Qt::Key_PageDown) << false;
+        QTest::newRow("space on close") << QString("Close") << int(Qt::Key_Space) << true;
+    }
+    void escapeCloses() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        ProgramDir program;
+        THookHelpSystem help(program.helpFile(), kNoDebug);
+        help.ShowContext(0);
+        THelpWindow* window = help.window();
+        QWidget* target =
+            focus.isEmpty() ? static_cast<QWidget*>(window->browser()) : button(window, focus);
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QCOMPARE(window->isVisible(), !closes);
+    }
+
     void problemsShowAMessage_data() {
         QTest::addColumn<QByteArray>("content");  // "missing" for no file at all
         QTest::addColumn<int>("context");

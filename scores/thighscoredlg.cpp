@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QWindow>
 #include <utility>
 
@@ -107,6 +108,10 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
     // A plain label: clicking the text leaves the box as it is.
     delcheck_ = addLabel(p6, QRect(40, 8, 245, 17), DialogFont(13, false), Qt::AlignLeft);
     delcheck_->setObjectName(QStringLiteral("delcheck"));
+    // A shortcut, not a key of the dialog: the name box would take Alt and a letter as typing.
+    clearKey_ = new QShortcut(this);
+    connect(clearKey_, &QShortcut::activated, this,
+            [this] { clearBox_->setChecked(!clearBox_->Checked()); });
 
     cancelBtn_ = AddFaceButton(background_, &resources.dlgs, FaceTableFor(ButtonFace::CancelBtn),
                                QPoint(204, 416));
@@ -211,6 +216,8 @@ void THighscoreDlg::FormActivate() {
                            : QStringLiteral("Plendor - Highscore"));
     delcheck_->setText(german ? QStringLiteral("alle Einträge löschen")
                               : QStringLiteral("remove all entries"));
+    clearKey_->setKey(QKeySequence(Qt::ALT | (german ? Qt::Key_L : Qt::Key_R)));
+    SetAccessibleShortcut(clearBox_, clearKey_->key());
     cancelBtn_->setToolTip(german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     okBtn_->setToolTip(german ? QStringLiteral("In Liste aufnehmen")
                               : QStringLiteral("put in list"));

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QShortcut;
 
 namespace plendor {
 
@@ -89,6 +90,8 @@ private:
     QLineEdit* edit1_;
     TSkinCheckBox* clearBox_;
     QLabel* delcheck_;
+    // Alt and the first letter of the box's verb, "remove" or "löschen": ticks and unticks it.
+    QShortcut* clearKey_;
     TImageButton* cancelBtn_;
     TImageButton* okBtn_;
 };

@@ -500,6 +500,48 @@ private slots:
         QCOMPARE(f.decodedRow("hsa0"), std::string("500,Keys"));
     }
 
+    // Alt and the first letter of the box's verb ticks and unticks it in either mode, also while
+    // the name is being typed, and types nothing; the other language's letter leaves the box.
+    void altLetterTicksTheClearBox_data() {
+        QTest::addColumn<int>("tongue");
+        QTest::addColumn<bool>("viewOnly");
+        QTest::addColumn<int>("ownKey");
+        QTest::addColumn<int>("otherKey");
+        QTest::newRow("English entry") << 0 << false << int(Qt::Key_R) << int(Qt::Key_L);
+        QTest::newRow("English view") << 0 << true << int(Qt::Key_R) << int(Qt::Key_L);
+        QTest::newRow("German entry") << 1 << false << int(Qt::Key_L) << int(Qt::Key_R);
+        QTest::newRow("German view") << 1 << true << int(Qt::Key_L) << int(Qt::Key_R);
+    }
+    void altLetterTicksTheClearBox() {
+        QFETCH(int, tongue);
+        QFETCH(bool, viewOnly);
+        QFETCH(int, ownKey);
+        QFETCH(int, otherKey);
+        Fixture f(*resources_);
+        f.storeRow("hsa0", "250,Bo");
+        f.tongue = tongue;
+        f.restart();
+        QVERIFY(f.show(100, viewOnly, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(f.dlg.get()));
+            QWidget* focus =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.dlg.get();
+            const QString name = f.dlg->Edit1()->text();
+            QTest::keyClick(focus, static_cast<Qt::Key>(ownKey), Qt::AltModifier);
+            QVERIFY(f.dlg->ClearBox()->Checked());
+            QTest::keyClick(focus, static_cast<Qt::Key>(ownKey), Qt::AltModifier);
+            QVERIFY(!f.dlg->ClearBox()->Checked());
+            QTest::keyClick(focus, static_cast<Qt::Key>(ownKey), Qt::AltModifier);
+            QVERIFY(f.dlg->ClearBox()->Checked());
+            QCOMPARE(f.dlg->Edit1()->text(), name);
+            QTest::keyClick(focus, static_cast<Qt::Key>(otherKey), Qt::AltModifier);
+            QVERIFY(f.dlg->ClearBox()->Checked());
+            QTest::keyClick(focus, Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(!f.dlg->isVisible());
+        }));
+        // Confirmed with the box ticked: the list is empty.
+        QCOMPARE(f.decodedRow("hsa0"), std::string("0,Mr. Brain"));
+    }
+
     // The picture of an entry in progress; with PLENDOR_SCREENSHOT_DIR set it is also saved there
     // as highscore-entry.png.
     void entryPicture() {

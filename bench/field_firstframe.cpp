@@ -4,6 +4,7 @@
 
 #include "bench/field_probe.h"
 #include "field/tmainform.h"
+#include "platform/openingeffect.h"
 #include "platform/settingsstore.h"
 #include "shell/plendorapp.h"
 
@@ -23,6 +24,10 @@ int main(int argc, char* argv[]) {
     plendor::SurfaceWidget* field = game.mainform().box();
     plendor::FirstFrameProbe probe(
         field, [field] { return plendor::hasContent(field->surface().image()); });
+    // The window appears after the opening effect, whose time the probe reports beside the frame.
+    const plendor::OpeningEffect& opening = game.mainform().opening();
+    probe.timeAnimation(&opening, &plendor::OpeningEffect::started,
+                        &plendor::OpeningEffect::finished);
     game.show();
     return app.exec();
 }

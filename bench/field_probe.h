@@ -21,12 +21,29 @@ namespace plendor {
 // event and the event loop has come round again (the backing store is flushed by then), the
 // probe prints one line "first_frame_ms=... cpu_ms=... vmhwm_kb=... frame=ok|blank" and quits;
 // cpu_ms is the processor time of all its threads so far, which a busy machine hardly changes.
+// A program whose window appears only after an animation can have the animation timed as well:
+// the line then also holds "effect_ms=... effect_cpu_ms=...", the wall and processor time
+// between the animation's start and end signals.
 class FirstFrameProbe : public QObject {
 public:
     // frameDrawn tells whether what the widget painted is the finished picture.
     FirstFrameProbe(QWidget* watched, std::function<bool()> frameDrawn)
         : watched_(watched), frameDrawn_(std::move(frameDrawn)) {
         watched_->installEventFilter(this);
+    }
+
+    // Times the animation between two signals of sender, in the same run as the first frame.
+    template <class Sender, class Signal>
+    void timeAnimation(const Sender* sender, Signal started, Signal finished) {
+        timesAnimation_ = true;
+        connect(sender, started, this, [this] {
+            animationStart_ = now();
+            animationCpuStart_ = cpuMs();
+        });
+        connect(sender, finished, this, [this] {
+            animationMs_ = (now() - animationStart_) * 1000.0;
+            animationCpuMs_ = cpuMs() - animationCpuStart_;
+        });
     }
 
     // Seconds since the epoch from PLENDOR_PROBE_T0; the program fails without it.
@@ -49,13 +66,20 @@ protected:
     }
 
 private:
+    // Seconds since the epoch.
+    static double now() {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
     void report() {
-        const double now =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        std::printf("first_frame_ms=%.1f cpu_ms=%.1f vmhwm_kb=%ld frame=%s\n",
-                    (now - startTime()) * 1000.0, cpuMs(), peakResidentKb(),
+        std::printf("first_frame_ms=%.1f cpu_ms=%.1f vmhwm_kb=%ld frame=%s",
+                    (now() - startTime()) * 1000.0, cpuMs(), peakResidentKb(),
                     frameDrawn_() ? "ok" : "blank");
+        if (timesAnimation_) {
+            std::printf(" effect_ms=%.1f effect_cpu_ms=%.1f", animationMs_, animationCpuMs_);
+        }
+        std::printf("\n");
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -85,6 +109,9 @@ private:
     QWidget* watched_;
     std::function<bool()> frameDrawn_;
     bool seen_ = false;
+    bool timesAnimation_ = false;
+    double animationStart_ = 0, animationCpuStart_ = 0;
+    double animationMs_ = 0, animationCpuMs_ = 0;
 };
 
 // True when the picture has more than one colour along its middle row: a drawn field, not an

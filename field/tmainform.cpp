@@ -71,6 +71,8 @@ Tmainform::Tmainform(ProgramValues& values, SettingsStore& ini, const TDlgResour
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kTimerInterval);
     connect(&timer_, &QTimer::timeout, this, &Tmainform::Timer1Timer);
+    opening_ = new OpeningEffect(this);
+    connect(opening_, &OpeningEffect::finished, this, &QWidget::show);
 }
 
 Tmainform::~Tmainform() {
@@ -228,12 +230,20 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
     tool_->flush();
 }
 
+void Tmainform::Open() {
+    // The placement comes first, while the window is hidden: one resize to the final size, and
+    // the effect knows where the window will be.
+    restorePlacement();
+    if (!opening_->Start(*this)) {
+        show();
+    }
+}
+
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!placementRestored_) {
-        placementRestored_ = true;
-        restorePlacement();
-        OpeningEffect::Play(*this);
+    restorePlacement();
+    if (!activationQueued_) {
+        activationQueued_ = true;
         // Without a window manager the window is never activated; the first activation's step
         // must run all the same once the window is up.
         QTimer::singleShot(0, this, [this] {
@@ -301,6 +311,10 @@ void Tmainform::CloseForm() {
 }
 
 void Tmainform::restorePlacement() {
+    if (placementRestored_) {
+        return;
+    }
+    placementRestored_ = true;
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         return;

@@ -21,6 +21,7 @@ class QLabel;
 
 namespace plendor {
 
+class OpeningEffect;
 class PlayField;
 class SettingsStore;
 class TDlgResources;
@@ -44,6 +45,9 @@ public:
 
     // Creation step: settings, layout, the first deal, texts, the sprite mask.
     void FormCreate();
+    // The first show: the window goes where it was last, the opening effect plays towards it
+    // while the event loop runs, and then the window appears.
+    void Open();
     // Sets the hints and the score caption in the current language and redraws the score.
     void ApplyLanguage();
 
@@ -56,6 +60,7 @@ public:
     TGraphicLabel* TitleLabel() const { return titleLabel_; }
     QTimer& Timer() { return timer_; }
     TImageButton* button(int index) const { return buttons_[index]; }
+    OpeningEffect& opening() const { return *opening_; }
 
     // Tool bar buttons, by position from the left.
     enum Button {
@@ -142,6 +147,7 @@ private:
     void Activate();
     bool CloseQuery();
     void CloseForm();
+    // Once, at the first show or before it: the stored placement, or a centred window.
     void restorePlacement();
     void savePlacement();
     void makeSprite(int32_t column, int32_t x, int32_t y);
@@ -171,9 +177,11 @@ private:
     TFillBar* bar_ = nullptr;
     TGraphicLabel* titleLabel_ = nullptr;
     QTimer timer_;
+    OpeningEffect* opening_ = nullptr;
 
     bool FirstActivation = true;
     bool placementRestored_ = false;
+    bool activationQueued_ = false;
     bool closing_ = false;
 };
 

@@ -3,5 +3,6 @@ find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
 find_library(XCB_LIBRARY xcb REQUIRED)
 
 add_library(plendor_opening STATIC ${CMAKE_CURRENT_LIST_DIR}/openingeffect.cpp)
+set_target_properties(plendor_opening PROPERTIES AUTOMOC ON)
 target_include_directories(plendor_opening PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${XCB_INCLUDE_DIR})
 target_link_libraries(plendor_opening PUBLIC Qt6::Widgets PRIVATE ${XCB_LIBRARY})

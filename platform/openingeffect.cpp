@@ -7,11 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
-#include <memory>
-#include <thread>
 
 namespace plendor {
 
@@ -95,6 +93,32 @@ QRect toNative(const QRect& r, qreal ratio) {
 
 }  // namespace
 
+// The X11 side of a running effect: the connection, the dotted tile and the outlines on show.
+struct OpeningEffect::Display {
+    Display(xcb_connection_t* connection, const xcb_screen_t& s)
+        : c(connection), screen(s), dots(makeDots(c, s)) {}
+    ~Display() {
+        shown.clear();
+        xcb_free_pixmap(c, dots);
+        xcb_flush(c);
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    xcb_connection_t* c;
+    const xcb_screen_t& screen;
+    xcb_pixmap_t dots;
+    std::vector<std::unique_ptr<OutlineWindows>> shown;
+};
+
+OpeningEffect::OpeningEffect(QObject* parent) : QObject(parent) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &OpeningEffect::beat);
+}
+
+OpeningEffect::~OpeningEffect() = default;
+
 std::vector<QRect> OpeningEffect::Outlines(QPoint from, const QRect& to) {
     std::vector<QRect> outlines;
     outlines.reserve(kSteps);
@@ -107,10 +131,10 @@ std::vector<QRect> OpeningEffect::Outlines(QPoint from, const QRect& to) {
     return outlines;
 }
 
-bool OpeningEffect::Play(const QWidget& window) {
+bool OpeningEffect::Start(const QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || window.isMinimized()) {
+    if (!c || running() || window.isMinimized()) {
         return false;
     }
     const xcb_screen_t* screen = screenOf(c, xcb_window_t(window.winId()));
@@ -121,33 +145,46 @@ bool OpeningEffect::Play(const QWidget& window) {
                              ? window.screen()->availableGeometry()
                              : window.geometry();
     const qreal ratio = window.devicePixelRatioF();
-    const std::vector<QRect> outlines = Outlines(QCursor::pos(), target);
-
-    // A short wait before each rectangle, no event handled meanwhile.
-    const auto start = std::chrono::steady_clock::now();
-    int beat = 0;
-    const auto waitForBeat = [&] {
-        ++beat;
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(kDuration) * beat /
-                                                  (2 * kSteps));
-    };
-    const xcb_pixmap_t dots = makeDots(c, *screen);
-    std::vector<std::unique_ptr<OutlineWindows>> shown;
-    for (const QRect& r : outlines) {
-        waitForBeat();
-        shown.push_back(std::make_unique<OutlineWindows>(c, *screen, dots, toNative(r, ratio)));
-        xcb_flush(c);
+    outlines_.clear();
+    for (const QRect& r : Outlines(QCursor::pos(), target)) {
+        outlines_.push_back(toNative(r, ratio));
     }
-    // The second pass takes the outlines away in the order they came.
-    for (auto& outline : shown) {
-        waitForBeat();
-        outline.reset();
-        xcb_flush(c);
-    }
-    xcb_free_pixmap(c, dots);
-    // Waits until the server has taken every window away, before the game's window appears.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    display_ = std::make_unique<Display>(c, *screen);
+    start_ = std::chrono::steady_clock::now();
+    beat_ = 0;
+    emit started();
+    scheduleNextBeat();
     return true;
+}
+
+// Each beat has its fixed time from the start; a late beat is followed at once by the next one
+// that is due.
+void OpeningEffect::scheduleNextBeat() {
+    const auto due = start_ + std::chrono::milliseconds(kDuration) * (beat_ + 1) / (2 * kSteps);
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+    timer_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+// The first pass puts up one outline a beat, the second takes them away in the order they came.
+void OpeningEffect::beat() {
+    Display& d = *display_;
+    if (beat_ < kSteps) {
+        d.shown.push_back(
+            std::make_unique<OutlineWindows>(d.c, d.screen, d.dots, outlines_[beat_]));
+    } else {
+        d.shown[beat_ - kSteps].reset();
+    }
+    xcb_flush(d.c);
+    if (++beat_ < 2 * kSteps) {
+        scheduleNextBeat();
+        return;
+    }
+    xcb_connection_t* c = d.c;
+    display_.reset();
+    // Waits until the server has taken every window away, before the window appears.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    emit finished();
 }
 
 }  // namespace plendor

@@ -46,11 +46,19 @@ private slots:
         }
     }
 
-    // The tests' offscreen platform has no display to draw on: nothing is played.
+    // The tests' offscreen platform has no display to draw on: nothing is played and no signal
+    // comes, so the caller shows its window at once.
     void noX11DisplayNoEffect() {
         QWidget window;
         window.setGeometry(100, 100, 640, 480);
-        QVERIFY(!OpeningEffect::Play(window));
+        OpeningEffect effect;
+        QSignalSpy started(&effect, &OpeningEffect::started);
+        QSignalSpy finished(&effect, &OpeningEffect::finished);
+        QVERIFY(!effect.Start(window));
+        QVERIFY(!effect.running());
+        QCoreApplication::processEvents();
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(finished.count(), 0);
     }
 };
 

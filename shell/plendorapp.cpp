@@ -46,6 +46,15 @@ void reportingErrors(Action action) {
     }
 }
 
+// The dialog in place, made from args the first time it is asked for.
+template <class Dialog, class... Args>
+Dialog& madeOnce(std::unique_ptr<Dialog>& dialog, Args&&... args) {
+    if (!dialog) {
+        dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+    }
+    return *dialog;
+}
+
 }  // namespace
 
 PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile,
@@ -81,13 +90,8 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile,
                             [](int32_t ms) { BusyDelay(ms); }};
     TmainformHost& host = *this;
     mainform_ = std::make_unique<Tmainform>(values_, *ini_, *resources_, host, services, bmps_);
-    highscores_ = std::make_unique<THighscoreDlg>(mainform_.get(), *resources_, *ini_,
-                                                  *ScoreScrambler, values_.Tongue);
-    yesNo_ = std::make_unique<TYesNoDlg>(mainform_.get(), *resources_, values_);
-    tongue_ = std::make_unique<TTongueDlg>(mainform_.get(), *resources_, values_);
-    options_ = std::make_unique<TOptionDlg>(mainform_.get(), *resources_, values_, *music_,
-                                            [this] { mainform_->ApplyLanguage(); });
-    about_ = std::make_unique<TAboutBox>(mainform_.get(), *resources_, values_);
+    // The dialogs are made when first needed (see their accessors): none of them is in the
+    // first frame.
 
     mainform_->FormCreate();
     discoverMusic();
@@ -117,7 +121,7 @@ bool PlendorApp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlendorApp::show() {
-    mainform_->show();
+    mainform_->Open();
 }
 
 QString PlendorApp::applicationTitle(const QString& programPath) {
@@ -137,32 +141,68 @@ void PlendorApp::discoverMusic() {
     values_.MusicFound = music_->musicFound();
 }
 
+TYesNoDlg& PlendorApp::yesNo() {
+    return madeOnce(yesNo_, mainform_.get(), *resources_, values_);
+}
+
+THighscoreDlg& PlendorApp::highscores() {
+    if (!highscores_) {
+        madeOnce(highscores_, mainform_.get(), *resources_, *ini_, *ScoreScrambler, values_.Tongue);
+        if (highscoreDirection_) {
+            highscores_->SetDirection(*highscoreDirection_);
+        }
+        if (highscoreList_) {
+            highscores_->SetINIString(*highscoreList_);
+        }
+    }
+    return *highscores_;
+}
+
+TTongueDlg& PlendorApp::tongue() {
+    return madeOnce(tongue_, mainform_.get(), *resources_, values_);
+}
+
+TOptionDlg& PlendorApp::options() {
+    return madeOnce(options_, mainform_.get(), *resources_, values_, *music_,
+                    [this] { mainform_->ApplyLanguage(); });
+}
+
+TAboutBox& PlendorApp::about() {
+    return madeOnce(about_, mainform_.get(), *resources_, values_);
+}
+
 int32_t PlendorApp::Ask(int32_t code) {
-    return yesNo_->Ask(code);
+    return yesNo().Ask(code);
 }
 
 void PlendorApp::ShowHighscores(int32_t score, bool viewOnly) {
-    reportingErrors([&] { highscores_->ShowModal(score, viewOnly); });
+    reportingErrors([&] { highscores().ShowModal(score, viewOnly); });
 }
 
 void PlendorApp::SetHighscoreDirection(int32_t direction) {
-    highscores_->SetDirection(direction);
+    highscoreDirection_ = direction;
+    if (highscores_) {
+        highscores_->SetDirection(direction);
+    }
 }
 
 void PlendorApp::SetHighscoreList(const std::string& listName) {
-    highscores_->SetINIString(listName);
+    highscoreList_ = listName;
+    if (highscores_) {
+        highscores_->SetINIString(listName);
+    }
 }
 
 void PlendorApp::AskLanguage() {
-    tongue_->exec();
+    tongue().exec();
 }
 
 void PlendorApp::ShowOptions() {
-    options_->ShowModal();
+    options().ShowModal();
 }
 
 void PlendorApp::ShowAbout() {
-    about_->exec();
+    about().exec();
 }
 
 void PlendorApp::ShowRules() {
@@ -173,7 +213,7 @@ void PlendorApp::MusicTick() {
     if (auto error = music_->timerTick()) {
         // The music is off now, so this is shown once; the options show it off at once.
         values_.MusicOn = music_->musicOn();
-        if (options_->isVisible()) {
+        if (options_ && options_->isVisible()) {
             options_->BuildTexts();
         }
         ShowError(QString::fromStdString(*error));

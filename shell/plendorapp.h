@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "field/programvalues.h"
@@ -40,16 +42,18 @@ public:
     ~PlendorApp() override;
 
     Tmainform& mainform() { return *mainform_; }
-    TYesNoDlg& yesNo() { return *yesNo_; }
-    THighscoreDlg& highscores() { return *highscores_; }
-    TTongueDlg& tongue() { return *tongue_; }
-    TOptionDlg& options() { return *options_; }
-    TAboutBox& about() { return *about_; }
+    // The dialogs, each made the first time it is asked for.
+    TYesNoDlg& yesNo();
+    THighscoreDlg& highscores();
+    TTongueDlg& tongue();
+    TOptionDlg& options();
+    TAboutBox& about();
     ProgramValues& values() { return values_; }
     SettingsStore& settings() { return *ini_; }
     THookHelpSystem& help() { return *help_; }
 
-    // Shows the main window; its first activation follows from the event loop.
+    // Opens the main window: it appears once its opening effect has played, and its first
+    // activation follows from the event loop.
     void show();
 
     // The title of the program's message boxes: the program file's name up to its first dot,
@@ -93,6 +97,9 @@ private:
     std::unique_ptr<TTongueDlg> tongue_;
     std::unique_ptr<TOptionDlg> options_;
     std::unique_ptr<TAboutBox> about_;
+    // What the high-score list is set to before its dialog is made.
+    std::optional<int32_t> highscoreDirection_;
+    std::optional<std::string> highscoreList_;
 };
 
 }  // namespace plendor

@@ -78,14 +78,15 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
       list_(store_, ScoreScrambler),
       tongue_(tongue),
       mainWindow_(mainWindow) {
-    background_ = AddPanel(this, resources.dlgs, kMainPanelTile, QRect(QPoint(0, 0), kClientSize));
+    background_ =
+        AddPanel(this, resources.dlgs(), kMainPanelTile, QRect(QPoint(0, 0), kClientSize));
 
     auto* titlePanel =
-        AddPanel(background_, resources.dlgs, kInnerPanelTile, QRect(11, 12, 298, 33));
+        AddPanel(background_, resources.dlgs(), kInnerPanelTile, QRect(11, 12, 298, 33));
     title_ = addLabel(titlePanel, QRect(12, 4, 273, 25), DialogFont(19, true), Qt::AlignHCenter);
     title_->setObjectName(QStringLiteral("title"));
 
-    editBack_ = AddPanel(background_, resources.dlgs, kInnerPanelTile, QRect(11, 48, 298, 329));
+    editBack_ = AddPanel(background_, resources.dlgs(), kInnerPanelTile, QRect(11, 48, 298, 329));
     editBack_->setObjectName(QStringLiteral("EditBack"));
     makeListLabels();
     // Made after the labels, so it lies over the name it edits.
@@ -100,7 +101,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
     edit1_->hide();
     edit1_->setText(QString::fromStdString(list_.PlayerName));
 
-    auto* p6 = AddPanel(background_, resources.dlgs, kInnerPanelTile, QRect(11, 380, 298, 29));
+    auto* p6 = AddPanel(background_, resources.dlgs(), kInnerPanelTile, QRect(11, 380, 298, 29));
     p6->setObjectName(QStringLiteral("p6"));
     clearBox_ = new TSkinCheckBox(p6);
     clearBox_->setObjectName(QStringLiteral("ClearBox"));
@@ -113,10 +114,10 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const TDlgResources& resources
     connect(clearKey_, &QShortcut::activated, this,
             [this] { clearBox_->setChecked(!clearBox_->Checked()); });
 
-    cancelBtn_ = AddFaceButton(background_, &resources.dlgs, FaceTableFor(ButtonFace::CancelBtn),
+    cancelBtn_ = AddFaceButton(background_, &resources.dlgs(), FaceTableFor(ButtonFace::CancelBtn),
                                QPoint(204, 416));
     cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
-    okBtn_ = AddFaceButton(background_, &resources.dlgs, FaceTableFor(ButtonFace::OkBtn),
+    okBtn_ = AddFaceButton(background_, &resources.dlgs(), FaceTableFor(ButtonFace::OkBtn),
                            QPoint(260, 416));
     okBtn_->setObjectName(QStringLiteral("OkBtn"));
     // The buttons carry their hints, but this window does not show them.

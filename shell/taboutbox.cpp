@@ -16,7 +16,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow, const TDlgResources& resources, Progra
       column_(AddBrandColumn(background(), resources, 32)) {
     connect(column_.backButton, &TImageButton::clicked, this, &TAboutBox::accept);
 
-    TBackPanel* panel = AddPanel(background(), resources.dlgs, kInnerPanelTile,
+    TBackPanel* panel = AddPanel(background(), resources.dlgs(), kInnerPanelTile,
                                  QRect(kContentLeft, kContentTop, kContentWidth, kContentHeight));
     constexpr int kMargin = 22;
     constexpr int kWidth = kContentWidth - 2 * kMargin;

@@ -36,7 +36,7 @@ TOptionDlg::TOptionDlg(QWidget* mainWindow, const TDlgResources& resources, Prog
       column_(AddBrandColumn(background(), resources, 37)) {
     connect(column_.backButton, &TImageButton::clicked, this, &TOptionDlg::exitClick);
 
-    p7_ = AddPanel(background(), resources.dlgs, kInnerPanelTile,
+    p7_ = AddPanel(background(), resources.dlgs(), kInnerPanelTile,
                    QRect(kContentLeft, kContentTop, kContentWidth, kContentHeight));
     optLabel_ = AddTextLabel(p7_, QRect(kRowLeft, 20, kContentWidth - 2 * kRowLeft, 32), 21, true);
 

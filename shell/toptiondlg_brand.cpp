@@ -42,7 +42,7 @@ BrandColumn AddBrandColumn(QWidget* parent, const TDlgResources& resources, int 
     BrandColumn column{};
     column.logo = new TPictureImage(parent);
     column.logo->setGeometry(14, 14, 105, 77);
-    column.logo->setPicture(&resources.dlgs, kEmblemPicture);
+    column.logo->setPicture(&resources.dlgs(), kEmblemPicture);
     column.logo->setForceTransparent(true);
 
     column.ProgLabel = addSpineLabel(parent, kProductName, 20, 50, namePixels, 2);

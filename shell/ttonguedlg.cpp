@@ -19,10 +19,10 @@ TTongueDlg::TTongueDlg(QWidget* mainWindow, const TDlgResources& resources, Prog
     : TShellDialog(mainWindow, resources, kClientSize), values_(values) {
     logo_ = new TPictureImage(background());
     logo_->setGeometry(0, 12, 105, 77);
-    logo_->setPicture(&resources.dlgs, kEmblemPicture);
+    logo_->setPicture(&resources.dlgs(), kEmblemPicture);
     logo_->setForceTransparent(true);
 
-    p10_ = AddPanel(background(), resources.dlgs, kInnerPanelTile, QRect(108, 12, 289, 137));
+    p10_ = AddPanel(background(), resources.dlgs(), kInnerPanelTile, QRect(108, 12, 289, 137));
     germanBtn_ = AddFaceButton(p10_, resources, ButtonFace::GermanBtn, QPoint(16, 15));
     tongueLabel_ = AddTextLabel(p10_, QRect(79, 32, 190, 18), 16, false);
     tongueLabel_->setText(QStringLiteral("Ich spreche deutsch"));

@@ -38,7 +38,7 @@ const Message* findMessage(int32_t code) {
 
 TYesNoDlg::TYesNoDlg(QWidget* mainWindow, const TDlgResources& resources, ProgramValues& values)
     : TShellDialog(mainWindow, resources, kClientSize), values_(values) {
-    pan_ = AddPanel(background(), resources.dlgs, kInnerPanelTile, QRect(11, 12, 298, 77));
+    pan_ = AddPanel(background(), resources.dlgs(), kInnerPanelTile, QRect(11, 12, 298, 77));
     txt_ = new TSimpleLabel(pan_);
     txt_->setFont(DialogFont(16, true));
     txt_->setFontColor(Qt::white);

@@ -16,9 +16,9 @@ namespace {
 const TBitmapList* faceList(const TDlgResources& resources, ButtonFace face) {
     switch (FaceListOf(face)) {
         case ListId::dlgs:
-            return &resources.dlgs;
+            return &resources.dlgs();
         case ListId::opts:
-            return &resources.opts;
+            return &resources.opts();
         case ListId::btns:
             return &resources.btns;
         default:
@@ -73,7 +73,7 @@ QLabel* AddTextLabel(QWidget* parent, const QRect& rect, int pixels, bool bold,
 
 TShellDialog::TShellDialog(QWidget* mainWindow, const TDlgResources& resources, QSize clientSize)
     : TSkinDialog(nullptr, clientSize), mainWindow_(mainWindow) {
-    background_ = AddPanel(this, resources.dlgs, kMainPanelTile, QRect(QPoint(0, 0), clientSize));
+    background_ = AddPanel(this, resources.dlgs(), kMainPanelTile, QRect(QPoint(0, 0), clientSize));
 }
 
 void TShellDialog::PlaceOverMain(bool evenWhenHidden) {

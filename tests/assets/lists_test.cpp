@@ -133,11 +133,11 @@ TEST(ImageLists, EveryItemHasItsSizeDepthAndFlags) {
 
 TEST(ImageLists, TDlgResourcesHoldsTheDialogLists) {
     const TDlgResources resources;
-    EXPECT_EQ(resources.dlgs.count(), 28);
-    EXPECT_EQ(resources.opts.count(), 14);
+    EXPECT_EQ(resources.dlgs().count(), 28);
+    EXPECT_EQ(resources.opts().count(), 14);
     EXPECT_EQ(resources.btns.count(), 9);
-    EXPECT_EQ(resources.dlgs.item(1).size(), QSize(160, 120));
-    EXPECT_EQ(resources.opts.item(5).format(), QImage::Format_Indexed8);
+    EXPECT_EQ(resources.dlgs().item(1).size(), QSize(160, 120));
+    EXPECT_EQ(resources.opts().item(5).format(), QImage::Format_Indexed8);
 }
 
 Bytes BmpFile(const QImage& image) {

@@ -168,6 +168,9 @@ void Tmainform::FormCreate() {
     game_.RabbitMode = ini_.readBool(kCommonSection, "rabbit", true);
     buttons_[RabbitBtn]->setPressed(game_.RabbitMode);
 
+    // The window takes its place and size before anything is drawn, so the field is laid out
+    // and drawn once, at the size it is shown in.
+    restorePlacement();
     ComputeLayout();
     game_.DealGame();
     ApplyLanguage();
@@ -231,8 +234,7 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
 }
 
 void Tmainform::Open() {
-    // The placement comes first, while the window is hidden: one resize to the final size, and
-    // the effect knows where the window will be.
+    // The effect needs to know where the window will be.
     restorePlacement();
     if (!opening_->Start(*this)) {
         show();

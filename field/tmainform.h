@@ -43,7 +43,7 @@ public:
               TmainformHost& host, EffectServices effects, const TBitmapList& bmps);
     ~Tmainform() override;
 
-    // Creation step: settings, layout, the first deal, texts, the sprite mask.
+    // Creation step: settings, placement, layout, the first deal, texts, the sprite mask.
     void FormCreate();
     // The first show: the window goes where it was last, the opening effect plays towards it
     // while the event loop runs, and then the window appears.

@@ -171,6 +171,7 @@ void Tmainform::FormCreate() {
     // The window takes its place and size before anything is drawn, so the field is laid out
     // and drawn once, at the size it is shown in.
     restorePlacement();
+    placeChildren();
     ComputeLayout();
     game_.DealGame();
     ApplyLanguage();
@@ -207,18 +208,26 @@ void Tmainform::ComputeLayout() {
                              layout_.titleWidth, layout_.titleHeight);
     bar_->setGeometry(layout_.barLeft, bar_->y(), layout_.barWidth, bar_->height());
 
-    Backdrop.resize(QSize(std::max(w, 1), std::max(h - kToolBarHeight, 1)));
-    Backdrop.tile(woodTile_);
+    // The wood under the field depends on nothing but its size: a layout at the same size keeps it.
+    const QSize backdrop(std::max(w, 1), std::max(h - kToolBarHeight, 1));
+    if (Backdrop.image().size() != backdrop) {
+        Backdrop.resize(backdrop);
+        Backdrop.tile(woodTile_);
+    }
+}
+
+void Tmainform::placeChildren() {
+    tool_->setGeometry(0, 0, width(), kToolBarHeight);
+    box_->setGeometry(0, kToolBarHeight, width(), std::max(0, height() - kToolBarHeight));
+    for (int i = 0; i < 4; ++i) {
+        buttons_[ExitBtn - i]->move(RightButtonLeft(width(), i), 5);
+    }
 }
 
 void Tmainform::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    tool_->setGeometry(0, 0, width(), kToolBarHeight);
-    box_->setGeometry(0, kToolBarHeight, width(), std::max(0, height() - kToolBarHeight));
+    placeChildren();
     ComputeLayout();
-    for (int i = 0; i < 4; ++i) {
-        buttons_[ExitBtn - i]->move(RightButtonLeft(width(), i), 5);
-    }
     Paint();
     // The repaint drew over a dragged stick's sprite, whose saved pixels are of the old layout:
     // a new sprite of the new size takes up the fresh field under the pointer.

@@ -143,6 +143,8 @@ private:
     void describeScore(int32_t score);
 
     void createComponents(const TDlgResources& resources);
+    // The tool bar, the play field and the right-hand buttons follow the window's size.
+    void placeChildren();
     void ComputeLayout();
     void Activate();
     bool CloseQuery();

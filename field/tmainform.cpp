@@ -176,8 +176,6 @@ void Tmainform::FormCreate() {
     game_.DealGame();
     ApplyLanguage();
     game_.Dragging = false;
-    SpriteMask = QImage(320, 320, QImage::Format_RGB32);
-    SpriteMask.fill(Qt::black);
     // The timer runs from here on, so the music starts with the first tick of the event loop,
     // before the first activation and its language question.
     timer_.start();

@@ -43,7 +43,7 @@ public:
               TmainformHost& host, EffectServices effects, const TBitmapList& bmps);
     ~Tmainform() override;
 
-    // Creation step: settings, placement, layout, the first deal, texts, the sprite mask.
+    // Creation step: settings, placement, layout, the first deal, texts.
     void FormCreate();
     // The first show: the window goes where it was last, the opening effect plays towards it
     // while the event loop runs, and then the window appears.
@@ -169,7 +169,7 @@ private:
     KeyboardPlay keys_{game_, *this};
     FieldLayout layout_;
     Surface Backdrop;
-    QImage SpriteMask;
+    QImage SpriteMask;  // made at the first drag
     std::unique_ptr<tSprite> Sprite;
 
     TPanelFill* tool_ = nullptr;

@@ -13,6 +13,11 @@ void Tmainform::makeSprite(int32_t column, int32_t x, int32_t y) {
     const int32_t h = 2 * (vertical ? g.StickHalfLength : g.StickHalfWidth);
     Sprite = std::make_unique<tSprite>(box_, w, h);
     Sprite->SetImage(vertical ? &stickV_ : &stickH_, 0, 0);
+    if (SpriteMask.isNull()) {
+        // All black: the And step clears the stick's rectangle before the Or step draws it.
+        SpriteMask = QImage(320, 320, QImage::Format_RGB32);
+        SpriteMask.fill(Qt::black);
+    }
     Sprite->SetMask(&SpriteMask, 0, 0);
     Sprite->MoveTo(x - w / 2, y - h / 2);
     Sprite->Show();

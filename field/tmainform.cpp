@@ -205,13 +205,6 @@ void Tmainform::ComputeLayout() {
     titleLabel_->setGeometry(layout_.titleLeft, layout_.titleTop - kToolBarHeight,
                              layout_.titleWidth, layout_.titleHeight);
     bar_->setGeometry(layout_.barLeft, bar_->y(), layout_.barWidth, bar_->height());
-
-    // The wood under the field depends on nothing but its size: a layout at the same size keeps it.
-    const QSize backdrop(std::max(w, 1), std::max(h - kToolBarHeight, 1));
-    if (Backdrop.image().size() != backdrop) {
-        Backdrop.resize(backdrop);
-        Backdrop.tile(woodTile_);
-    }
 }
 
 void Tmainform::placeChildren() {

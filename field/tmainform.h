@@ -143,6 +143,9 @@ private:
     void describeScore(int32_t score);
 
     void createComponents(const TDlgResources& resources);
+    // The wood of the play field in rect, its tiles laid from origin: what an empty place or
+    // panel shows. Black where the picture is missing.
+    void drawWood(const QRect& rect, QPoint origin = {0, 0});
     // The tool bar, the play field and the right-hand buttons follow the window's size.
     void placeChildren();
     void ComputeLayout();
@@ -168,7 +171,6 @@ private:
     PlendorGame game_;
     KeyboardPlay keys_{game_, *this};
     FieldLayout layout_;
-    Surface Backdrop;
     QImage SpriteMask;  // made at the first drag
     std::unique_ptr<tSprite> Sprite;
 

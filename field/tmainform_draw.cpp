@@ -18,6 +18,15 @@ constexpr int kGlyphCell = 20;
 
 }  // namespace
 
+void Tmainform::drawWood(const QRect& rect, QPoint origin) {
+    Surface& s = box_->surface();
+    if (woodTile_.isNull()) {
+        s.fillRect(rect, qRgb(0, 0, 0));
+    } else {
+        s.tile(woodTile_, rect, origin);
+    }
+}
+
 void Tmainform::Paint() {
     Surface& s = box_->surface();
     const int w = width(), h = height() - kToolBarHeight;
@@ -30,7 +39,7 @@ void Tmainform::Paint() {
 
     const int pw = 2 * layout_.PanelCellWidth, ph = 5 * layout_.PanelCellHeight;
     const int pl = layout_.PanelLeft, pt = layout_.PanelTop;
-    s.copyFrom(Backdrop.image(), QRect(pl, pt, pw, ph), {pl, pt});
+    drawWood(QRect(pl, pt, pw, ph));
     s.frameRect(pl, pt, pl + pw, pt + ph, 1);
     s.frameRect(pl - 6, pt - 6, pl + pw + 6, pt + ph + 6, 1);
     s.frameRect(pl - 3, pt - 3, pl + pw + 3, pt + ph + 3, 3);
@@ -68,7 +77,7 @@ void Tmainform::DrawStickPlace(int32_t column, int32_t row) {
         s.copyFrom(horizontal ? stickH_ : stickV_, QRect(QPoint(0, 0), place.size()),
                    place.topLeft());
     } else {
-        s.copyFrom(Backdrop.image(), place, place.topLeft());
+        drawWood(place);
     }
     if (keys_.FramedAt(column, row)) {
         drawCursorFrame(place);
@@ -83,8 +92,8 @@ void Tmainform::DrawWantedSlot(int32_t slot) {
     const int cw = layout_.PanelCellWidth, ch = layout_.PanelCellHeight;
     const int cx = layout_.PanelLeft + (slot / 5) * cw, cy = layout_.PanelTop + (slot % 5) * ch;
     Surface& s = box_->surface();
-    // Taken from the cell's corner, so the texture inside sits one pixel right and down.
-    s.copyFrom(Backdrop.image(), QRect(cx, cy, cw - 2, ch - 2), {cx + 1, cy + 1});
+    // The texture inside sits one pixel right and down of the wood elsewhere.
+    drawWood(QRect(cx + 1, cy + 1, cw - 2, ch - 2), {1, 1});
     const int32_t f = game_.WantedSlots[slot];
     if (f > 0 && f <= kFigureCount) {
         const int u = std::max(ch / 10, 2), t = std::max(u / 3, 2), e = std::max(u / 6, 1);

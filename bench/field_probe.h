@@ -19,8 +19,9 @@ namespace plendor {
 // fraction, as bash's EPOCHREALTIME gives it, taken just before exec), so the figure includes
 // loading the program and its libraries. Once the watched widget has handled its first paint
 // event and the event loop has come round again (the backing store is flushed by then), the
-// probe prints one line "first_frame_ms=... cpu_ms=... vmhwm_kb=... frame=ok|blank" and quits;
-// cpu_ms is the processor time of all its threads so far, which a busy machine hardly changes.
+// probe prints one line "first_frame_ms=... cpu_ms=... vmhwm_kb=... page_faults=...
+// frame=ok|blank" and quits; cpu_ms is the processor time of all its threads so far, which a busy
+// machine hardly changes.
 // A program whose window appears only after an animation can have the animation timed as well:
 // the line then also holds "effect_ms=... effect_cpu_ms=...", the wall and processor time
 // between the animation's start and end signals.
@@ -73,8 +74,8 @@ private:
     }
 
     void report() {
-        std::printf("first_frame_ms=%.1f cpu_ms=%.1f vmhwm_kb=%ld frame=%s",
-                    (now() - startTime()) * 1000.0, cpuMs(), peakResidentKb(),
+        std::printf("first_frame_ms=%.1f cpu_ms=%.1f vmhwm_kb=%ld page_faults=%ld frame=%s",
+                    (now() - startTime()) * 1000.0, cpuMs(), peakResidentKb(), pageFaults(),
                     frameDrawn_() ? "ok" : "blank");
         if (timesAnimation_) {
             std::printf(" effect_ms=%.1f effect_cpu_ms=%.1f", animationMs_, animationCpuMs_);
@@ -90,6 +91,14 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
         return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+
+    // Page faults of the process so far that needed no disk read: each is a page of memory
+    // touched for the first time (new images, heap, libraries' data).
+    static long pageFaults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
     }
 
     // The peak resident set so far (VmHWM), in kB; -1 when unknown.

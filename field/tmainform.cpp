@@ -244,8 +244,8 @@ void Tmainform::Open() {
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     restorePlacement();
-    if (!activationQueued_) {
-        activationQueued_ = true;
+    if (!shownOnce_) {
+        shownOnce_ = true;
         // Without a window manager the window is never activated; the first activation's step
         // must run all the same once the window is up.
         QTimer::singleShot(0, this, [this] {
@@ -338,7 +338,8 @@ void Tmainform::restorePlacement() {
 }
 
 void Tmainform::savePlacement() {
-    if (!placementRestored_) {
+    // A window never shown has no place of its own to keep.
+    if (!shownOnce_) {
         return;
     }
     Placement p;

@@ -185,7 +185,7 @@ private:
 
     bool FirstActivation = true;
     bool placementRestored_ = false;
-    bool activationQueued_ = false;
+    bool shownOnce_ = false;  // the first show has queued the first activation
     bool closing_ = false;
 };
 

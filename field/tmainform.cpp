@@ -234,6 +234,9 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
 }
 
 void Tmainform::Open() {
+    if (opening_->running()) {
+        return;  // the window appears when the effect under way ends
+    }
     // The effect needs to know where the window will be.
     restorePlacement();
     if (!opening_->Start(*this)) {

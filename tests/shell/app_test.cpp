@@ -169,6 +169,23 @@ private slots:
         QCOMPARE(driver_->seen, QStringList{"plendor::TTongueDlg"});
     }
 
+    // The high-score dialog is made when first asked for. Made after the first activation, it
+    // holds the ranking direction and the list (normal rules: "hsa") that the activation chose.
+    void highscoreDialogMadeAfterTheActivationHoldsItsList() {
+        {
+            SettingsStore ini(settingsFile());
+            ini.writeInteger(kCommonSection, "tongue", 0);
+            ini.writeBool(kCommonSection, "rabbit", false);
+        }
+        launch();
+        QVERIFY(QTest::qWaitForWindowExposed(&app().mainform()));
+        // The first activation is queued by the first show.
+        QCoreApplication::processEvents();
+        QCOMPARE(driver_->seen, QStringList{});
+        QCOMPARE(app().highscores().list().ListName, std::string("hsa"));
+        QCOMPARE(app().highscores().list().Direction, 1);
+    }
+
     // The winning move shows message 1, then the high-score dialog for the final score, whose
     // OK writes the new row.
     void wonGameEntersTheHighScoreList() {

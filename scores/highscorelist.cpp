@@ -11,7 +11,11 @@ const std::string kPlayerValue = "player";
 
 HighscoreList::HighscoreList(HighscoreStore& store, const TChiffre& scrambler)
     : store_(store), scrambler_(scrambler) {
-    PlayerName = store_.readString(kPlayerValue, kDefaultPlayer);
+    PlayerName = StoredPlayerName(store_);
+}
+
+std::string HighscoreList::StoredPlayerName(HighscoreStore& store) {
+    return store.readString(kPlayerValue, kDefaultPlayer);
 }
 
 void HighscoreList::setRow(int row, const HighscoreRow& value) {

@@ -36,6 +36,8 @@ public:
 
     // Reads "player" once; the rows are loaded at each showing.
     HighscoreList(HighscoreStore& store, const TChiffre& scrambler);
+    // The stored player name, or the default; an unreadable one is told through the store.
+    static std::string StoredPlayerName(HighscoreStore& store);
 
     int32_t Direction = 0;  // 1: a lower score ranks first; otherwise a higher one
     std::string ListName = "hs";

@@ -20,6 +20,8 @@
 #include "platform/settingsstore.h"
 #include "platform/tickcounter.h"
 #include "platform/tmediaplayer.h"
+#include "scores/highscorelist.h"
+#include "scores/settingshighscorestore.h"
 #include "scores/tchiffre.h"
 #include "scores/thighscoredlg.h"
 #include "shell/taboutbox.h"
@@ -91,7 +93,10 @@ PlendorApp::PlendorApp(const QString& programDir, const QString& settingsFile,
     TmainformHost& host = *this;
     mainform_ = std::make_unique<Tmainform>(values_, *ini_, *resources_, host, services, bmps_);
     // The dialogs are made when first needed (see their accessors): none of them is in the
-    // first frame.
+    // first frame. The player's name is read now all the same, as the other settings are, so a
+    // damaged one is told at start and not first when the high scores are shown.
+    SettingsHighscoreStore scores(*ini_);
+    HighscoreList::StoredPlayerName(scores);
 
     mainform_->FormCreate();
     discoverMusic();

@@ -336,7 +336,8 @@ std::string EncodeSettingsValue(std::string_view value) {
         const size_t from = i;
         while (i < value.size() && kQuotedAsIs[static_cast<unsigned char>(value[i])])
             ++i;
-        out.append(value.substr(from, i - from));
+        if (i > from)
+            out.append(value.substr(from, i - from));
         if (i == value.size())
             break;
         const char c = value[i];
@@ -377,14 +378,16 @@ std::optional<std::string> DecodeSettingsValue(std::string_view stored) {
     // a backslash.
     size_t quote = body.find('"');
     for (size_t i = 0; i < body.size(); ++i) {
-        // Plain characters up to the next backslash go over in one piece.
-        const size_t slash = std::min(body.find('\\', i), body.size());
-        if (quote < slash)
-            return std::nullopt;  // a quote that is neither escaped nor the last
-        out.append(body.substr(i, slash - i));
-        i = slash;
-        if (i == body.size())
-            break;
+        if (body[i] != '\\') {
+            // Plain characters up to the next backslash go over in one piece.
+            const size_t slash = std::min(body.find('\\', i), body.size());
+            if (quote < slash)
+                return std::nullopt;  // a quote that is neither escaped nor the last
+            out.append(body.substr(i, slash - i));
+            i = slash;
+            if (i == body.size())
+                break;
+        }
         if (++i == body.size())
             return std::nullopt;
         if (quote == i)

@@ -4,85 +4,147 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace plendor {
 
 namespace {
 
+// Sets the message of a fault and reports failure, so that a check reads `return fail(...)`.
+bool fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
 std::string at(std::size_t pos) {
     return " at byte " + std::to_string(pos) + " of the block";
 }
 
-void needRoom(std::size_t pieceSize, std::size_t more) {
-    if (pieceSize + more > kMaxPieceSize) {
-        throw ItemFormatError("block expands to more than " + std::to_string(kMaxPieceSize) +
-                              " bytes");
-    }
+std::string tooLong() {
+    return "block expands to more than " + std::to_string(kMaxPieceSize) + " bytes";
 }
 
-void needBytes(std::span<const std::uint8_t> block, std::size_t pos, std::size_t n,
-               const char* what) {
-    if (block.size() - pos < n) {
-        throw ItemFormatError(std::string("truncated ") + what + at(pos));
+// One item of a compressed block and the bytes it stands for.
+struct BlockItem {
+    enum class Kind { Literal, Copy, Run };
+    Kind kind;
+    std::size_t length;  // bytes it expands to
+    std::size_t offset;  // how far back a copy reaches
+    std::uint8_t byte;   // the byte of a literal or a run
+    std::size_t pos;     // where the item starts in the block
+};
+
+// Calls visit(item) for the items of a compressed block in order. Returns false, with the message
+// in error, on a truncated control word or item, or as soon as visit returns false.
+template <class Visit>
+bool forEachItem(std::span<const std::uint8_t> block, std::string& error, Visit visit) {
+    using Kind = BlockItem::Kind;
+    std::size_t pos = 1;
+    while (pos < block.size()) {
+        if (block.size() - pos < 2) {
+            return fail(error, "truncated control word" + at(pos));
+        }
+        unsigned control = (block[pos] << 8) | block[pos + 1];
+        pos += 2;
+        // Spare bits of the last control word are simply never reached.
+        for (int n = 0; n < 16 && pos < block.size(); ++n, control <<= 1) {
+            const std::size_t start = pos;
+            BlockItem item{Kind::Literal, 1, 0, block[pos], start};
+            if ((control & 0x8000) == 0) {
+                pos += 1;
+            } else if (block.size() - pos < 2) {
+                return fail(error, "truncated copy item" + at(pos));
+            } else if (const std::size_t offset = (block[pos] << 4) | (block[pos + 1] >> 4);
+                       offset != 0) {
+                item = {Kind::Copy, (block[pos + 1] & 15) + kMinCopyLength, offset, 0, start};
+                pos += 2;
+            } else if (block.size() - pos < 4) {
+                return fail(error, "truncated run item" + at(pos));
+            } else {
+                const std::size_t count = (block[pos + 1] << 8 | block[pos + 2]) + kMinRunLength;
+                item = {Kind::Run, count, 0, block[pos + 3], start};
+                pos += 4;
+            }
+            if (!visit(item)) {
+                return false;
+            }
+        }
     }
+    return true;
 }
 
 }  // namespace
 
-void ExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out) {
+bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out,
+                    std::string& error) {
+    using Kind = BlockItem::Kind;
     if (block.empty()) {
-        throw ItemFormatError("empty block");
+        return fail(error, "empty block");
     }
     if (block[0] == kStoredBlock) {
-        needRoom(0, block.size() - 1);
+        if (block.size() - 1 > kMaxPieceSize) {
+            return fail(error, tooLong());
+        }
         out.insert(out.end(), block.begin() + 1, block.end());
-        return;
+        return true;
     }
     if (block[0] != kCompressedBlock) {
         char type[8];
         std::snprintf(type, sizeof type, "0x%02X", block[0]);
-        throw ItemFormatError(std::string("unknown block type ") + type);
+        return fail(error, std::string("unknown block type ") + type);
+    }
+    // A first walk checks every item and sizes the piece, so that out grows once and stays as it
+    // was when the block is damaged; the second one only writes.
+    std::size_t size = 0;
+    const bool whole = forEachItem(block, error, [&](const BlockItem& item) {
+        if (item.kind == Kind::Copy && item.offset > size) {
+            return fail(error, "copy reaches " + std::to_string(item.offset) +
+                                   " bytes back with only " + std::to_string(size) + " written" +
+                                   at(item.pos));
+        }
+        if (item.length > kMaxPieceSize - size) {
+            return fail(error, tooLong());
+        }
+        size += item.length;
+        return true;
+    });
+    if (!whole) {
+        return false;
     }
     const std::size_t base = out.size();
-    std::size_t pos = 1;
-    while (pos < block.size()) {
-        needBytes(block, pos, 2, "control word");
-        unsigned control = (block[pos] << 8) | block[pos + 1];
-        pos += 2;
-        // Spare bits of the last control word are simply never reached.
-        for (int item = 0; item < 16 && pos < block.size(); ++item, control <<= 1) {
-            const std::size_t written = out.size() - base;
-            if ((control & 0x8000) == 0) {
-                needRoom(written, 1);
-                out.push_back(block[pos++]);
-                continue;
-            }
-            needBytes(block, pos, 2, "copy item");
-            const std::size_t offset = (block[pos] << 4) | (block[pos + 1] >> 4);
-            if (offset != 0) {
-                const std::size_t length = (block[pos + 1] & 15) + kMinCopyLength;
-                if (offset > written) {
-                    throw ItemFormatError("copy reaches " + std::to_string(offset) +
-                                          " bytes back with only " + std::to_string(written) +
-                                          " written" + at(pos));
-                }
-                needRoom(written, length);
+    out.resize(base + size);
+    std::uint8_t* to = out.data() + base;
+    forEachItem(block, error, [&](const BlockItem& item) {
+        switch (item.kind) {
+            case Kind::Literal:
+                *to = item.byte;
+                break;
+            case Kind::Run:
+                std::memset(to, item.byte, item.length);
+                break;
+            case Kind::Copy: {
                 // Byte by byte: an overlapping copy repeats what it has just written.
-                for (std::size_t k = 0; k < length; ++k) {
-                    const std::uint8_t byte = out[out.size() - offset];
-                    out.push_back(byte);
+                const std::uint8_t* from = to - item.offset;
+                for (std::size_t k = 0; k < item.length; ++k) {
+                    to[k] = from[k];
                 }
-                pos += 2;
-                continue;
+                break;
             }
-            needBytes(block, pos, 4, "run item");
-            const std::size_t count = (block[pos + 1] << 8 | block[pos + 2]) + kMinRunLength;
-            needRoom(written, count);
-            out.insert(out.end(), count, block[pos + 3]);
-            pos += 4;
         }
+        to += item.length;
+        return true;
+    });
+    return true;
+}
+
+void ExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out) {
+    std::string error;
+    if (!TryExpandBlock(block, out, error)) {
+        throw ItemFormatError(error);
     }
 }
 
@@ -101,8 +163,14 @@ public:
         : data_(data),
           headBits_(
               std::clamp(static_cast<int>(std::bit_width(data.size())), kMinHeadBits, kHashBits)),
-          previous_(data.size(), kNone),
-          head_(std::size_t{1} << headBits_, kNone) {}
+          // One allocation holds both tables. Only the heads start empty: a position's link is
+          // written when it is inserted, before any chain can lead to it.
+          table_(new Position[(std::size_t{1} << headBits_) + data.size()]),
+          head_(table_.get()),
+          previous_(head_ + (std::size_t{1} << headBits_)) {
+        static_assert(kNone == 0xFFFF, "empty heads are filled bytewise");
+        std::memset(head_, 0xFF, (std::size_t{1} << headBits_) * sizeof(Position));
+    }
 
     struct Repeat {
         std::size_t offset = 0;
@@ -163,14 +231,19 @@ private:
 
     std::span<const std::uint8_t> data_;
     int headBits_;
-    std::vector<Position> previous_;
-    std::vector<Position> head_;
+    std::unique_ptr<Position[]> table_;
+    Position* head_;
+    Position* previous_;
 };
 
-// Appends items to a compressed block, opening a new control word every 16 items.
+// Appends the items of a compressed block to out, opening a new control word every 16 items.
 class BlockWriter {
 public:
-    BlockWriter() : out_{kCompressedBlock} {}
+    explicit BlockWriter(std::vector<std::uint8_t>& out) : out_(out), base_(out.size()) {
+        out_.push_back(kCompressedBlock);
+    }
+
+    std::size_t size() const { return out_.size() - base_; }
 
     void literal(std::uint8_t byte) {
         startItem(false);
@@ -187,7 +260,6 @@ public:
         out_.insert(out_.end(), {0, static_cast<std::uint8_t>(count >> 8),
                                  static_cast<std::uint8_t>(count & 0xFF), byte});
     }
-    std::vector<std::uint8_t> take() { return std::move(out_); }
 
 private:
     void startItem(bool isCopyOrRun) {
@@ -203,29 +275,40 @@ private:
         ++items_;
     }
 
-    std::vector<std::uint8_t> out_;
+    std::vector<std::uint8_t>& out_;
+    std::size_t base_;
     std::size_t control_ = 0;
     int items_ = 16;
 };
 
+// How many bytes from pos on equal the one at pos, at most kMaxWrittenRunLength. Runs are long
+// in pictures, so it compares eight bytes at a time: the first byte that differs is the lowest
+// differing byte of the word in memory order.
 std::size_t equalRunAt(std::span<const std::uint8_t> piece, std::size_t pos) {
-    std::size_t length = 1;
-    while (pos + length < piece.size() && length < kMaxWrittenRunLength &&
-           piece[pos + length] == piece[pos]) {
-        ++length;
+    const std::size_t end = std::min(piece.size(), pos + kMaxWrittenRunLength);
+    const std::uint64_t pattern = piece[pos] * 0x0101010101010101ull;
+    std::size_t at = pos + 1;
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &piece[at], sizeof word);
+        if (const std::uint64_t differ = word ^ pattern; differ != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                       : std::countl_zero(differ);
+            return at + bit / 8 - pos;
+        }
     }
-    return length;
+    while (at < end && piece[at] == piece[pos]) {
+        ++at;
+    }
+    return at - pos;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
-    if (piece.size() > kMaxPieceSize) {
-        throw std::invalid_argument("piece longer than " + std::to_string(kMaxPieceSize) +
-                                    " bytes");
-    }
+// Appends piece as a compressed block, unless that comes out longer than limit: then it stops
+// there and returns false, leaving what it wrote so far.
+bool appendCompressed(std::span<const std::uint8_t> piece, std::size_t limit,
+                      std::vector<std::uint8_t>& out) {
     RepeatFinder finder(piece);
-    BlockWriter writer;
+    BlockWriter writer(out);
     std::size_t pos = 0;
     while (pos < piece.size()) {
         std::size_t length = equalRunAt(piece, pos);
@@ -242,16 +325,39 @@ std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
             length = 1;
             writer.literal(piece[pos]);
         }
+        if (writer.size() > limit) {
+            return false;
+        }
         for (std::size_t k = firstRemembered; k < length; ++k) {
             finder.insert(pos + k);
         }
         pos += length;
     }
-    std::vector<std::uint8_t> block = writer.take();
-    if (block.size() > piece.size() + 1) {
-        block.assign(1, kStoredBlock);
-        block.insert(block.end(), piece.begin(), piece.end());
+    return true;
+}
+
+}  // namespace
+
+void AppendBlock(std::span<const std::uint8_t> piece, std::vector<std::uint8_t>& out) {
+    if (piece.size() > kMaxPieceSize) {
+        throw std::invalid_argument("piece longer than " + std::to_string(kMaxPieceSize) +
+                                    " bytes");
     }
+    // A block only ever grows, so once the compressed one is longer than the stored one it stays
+    // so: the writing stops there and the piece is stored.
+    const std::size_t base = out.size();
+    const std::size_t storedSize = piece.size() + 1;
+    if (!appendCompressed(piece, storedSize, out)) {
+        out.resize(base);
+        out.push_back(kStoredBlock);
+        out.insert(out.end(), piece.begin(), piece.end());
+    }
+}
+
+std::vector<std::uint8_t> CompressBlock(std::span<const std::uint8_t> piece) {
+    std::vector<std::uint8_t> block;
+    block.reserve(std::min(piece.size(), kMaxPieceSize) + 1 + kMaxBlockOverrun);
+    AppendBlock(piece, block);
     return block;
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "assets/blockcodec.h"
 
@@ -11,34 +13,53 @@ namespace plendor {
 
 namespace {
 
-// Reads little-endian fields and refuses to step past the end of the data.
+// Sets the message of a fault and reports failure, so that a check reads `return fail(...)`.
+bool fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+// Reads little-endian fields and refuses to step past the end of the data: a read that would
+// returns false and names the field in error.
 class FieldReader {
 public:
-    FieldReader(std::span<const std::uint8_t> data, std::size_t pos) : data_(data), pos_(pos) {}
+    FieldReader(std::span<const std::uint8_t> data, std::size_t pos, std::string& error)
+        : data_(data), pos_(pos), error_(error) {}
 
     std::size_t pos() const { return pos_; }
     std::size_t left() const { return data_.size() - pos_; }
 
-    std::span<const std::uint8_t> bytes(std::size_t n, const char* what) {
+    bool bytes(std::size_t n, const char* what, std::span<const std::uint8_t>& field) {
         if (n > left()) {
-            throw ItemFormatError(std::string("truncated ") + what + ": needs " +
-                                  std::to_string(n) + " bytes, " + std::to_string(left()) +
-                                  " left");
+            return fail(error_, std::string("truncated ") + what + ": needs " + std::to_string(n) +
+                                    " bytes, " + std::to_string(left()) + " left");
         }
-        const auto field = data_.subspan(pos_, n);
+        field = data_.subspan(pos_, n);
         pos_ += n;
-        return field;
+        return true;
     }
-    std::uint8_t byte(const char* what) { return bytes(1, what)[0]; }
-    std::uint32_t u32(const char* what) {
-        const auto b = bytes(4, what);
-        return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-               static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    bool byte(const char* what, std::uint8_t& value) {
+        std::span<const std::uint8_t> b;
+        if (!bytes(1, what, b)) {
+            return false;
+        }
+        value = b[0];
+        return true;
+    }
+    bool u32(const char* what, std::uint32_t& value) {
+        std::span<const std::uint8_t> b;
+        if (!bytes(4, what, b)) {
+            return false;
+        }
+        value = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        return true;
     }
 
 private:
     std::span<const std::uint8_t> data_;
     std::size_t pos_;
+    std::string& error_;
 };
 
 void appendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -47,25 +68,48 @@ void appendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     }
 }
 
+// Fills in a field that appendU32 left open.
+void putU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
+    for (int k = 0; k < 4; ++k) {
+        out[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+    }
+}
+
 // The chunks of a compressed payload: total counts every byte that follows, headers included.
-std::vector<std::uint8_t> readChunks(FieldReader& in, std::uint32_t total) {
-    std::vector<std::uint8_t> payload;
+bool readChunks(FieldReader& in, std::uint32_t total, std::vector<std::uint8_t>& payload,
+                std::string& error) {
     std::size_t left = total;
     while (left > 0) {
         if (left < 4) {
-            throw ItemFormatError("chunk header overruns the stated payload total");
+            return fail(error, "chunk header overruns the stated payload total");
         }
-        const std::size_t length = in.u32("chunk length");
+        std::uint32_t length = 0;
+        if (!in.u32("chunk length", length)) {
+            return false;
+        }
         left -= 4;
         if (length > left) {
-            throw ItemFormatError("chunk of " + std::to_string(length) +
-                                  " bytes overruns the stated payload total (" +
-                                  std::to_string(left) + " left)");
+            return fail(error, "chunk of " + std::to_string(length) +
+                                   " bytes overruns the stated payload total (" +
+                                   std::to_string(left) + " left)");
         }
-        ExpandBlock(in.bytes(length, "chunk"), payload);
+        std::span<const std::uint8_t> block;
+        if (!in.bytes(length, "chunk", block) || !TryExpandBlock(block, payload, error)) {
+            return false;
+        }
         left -= length;
     }
-    return payload;
+    return true;
+}
+
+// The most bytes item takes when written, so that the output grows once per item.
+std::size_t storedSizeBound(const ItemRecord& item) {
+    std::size_t size = 1 + 1 + item.description.size() + 4 + 4 + item.payload.size();
+    if (item.isCompressed()) {
+        const std::size_t pieces = item.payload.size() / kMaxPieceSize + 1;
+        size += pieces * (4 + 1) + kMaxBlockOverrun;
+    }
+    return size;
 }
 
 }  // namespace
@@ -79,37 +123,66 @@ ItemRecord MakeItem(std::int32_t identifier, std::vector<std::uint8_t> payload, 
     return item;
 }
 
-ItemRecord ReadItem(std::span<const std::uint8_t> data, std::size_t& pos) {
-    FieldReader in(data, pos);
-    ItemRecord item;
-    item.flags = in.byte("item flags");
+bool TryReadItem(std::span<const std::uint8_t> data, std::size_t& pos, ItemRecord& item,
+                 std::string& error) {
+    FieldReader in(data, pos, error);
+    // Cleared field by field, so that a record read into again keeps its buffers.
+    item.flags = 0;
+    item.description.clear();
+    item.identifier = 0;
+    item.payload.clear();
+    if (!in.byte("item flags", item.flags)) {
+        return false;
+    }
     if (item.flags & ItemFlag::kReserved) {
         char flags[8];
         std::snprintf(flags, sizeof flags, "0x%02X", item.flags);
-        throw ItemFormatError(std::string("reserved item flag bits set (flags ") + flags + ")");
+        return fail(error, std::string("reserved item flag bits set (flags ") + flags + ")");
     }
     if (item.flags & ItemFlag::kDescription) {
-        const std::size_t length = in.byte("description length");
-        const auto text = in.bytes(length, "description");
-        item.description.assign(text.begin(), text.end());
+        std::uint8_t length = 0;
+        std::span<const std::uint8_t> text;
+        if (!in.byte("description length", length) || !in.bytes(length, "description", text)) {
+            return false;
+        }
+        item.description.assign(reinterpret_cast<const char*>(text.data()), text.size());
     }
     if (item.flags & ItemFlag::kIdentifier) {
-        item.identifier = static_cast<std::int32_t>(in.u32("identifier"));
+        std::uint32_t identifier = 0;
+        if (!in.u32("identifier", identifier)) {
+            return false;
+        }
+        item.identifier = static_cast<std::int32_t>(identifier);
     }
     if (item.hasPayload()) {
-        const std::uint32_t size = in.u32("payload size");
+        std::uint32_t size = 0;
+        if (!in.u32("payload size", size)) {
+            return false;
+        }
         if (size > in.left()) {
-            throw ItemFormatError("truncated payload: needs " + std::to_string(size) + " bytes, " +
-                                  std::to_string(in.left()) + " left");
+            return fail(error, "truncated payload: needs " + std::to_string(size) + " bytes, " +
+                                   std::to_string(in.left()) + " left");
         }
         if (item.isCompressed()) {
-            item.payload = readChunks(in, size);
+            if (!readChunks(in, size, item.payload, error)) {
+                return false;
+            }
         } else {
-            const auto plain = in.bytes(size, "payload");
+            std::span<const std::uint8_t> plain;
+            in.bytes(size, "payload", plain);
             item.payload.assign(plain.begin(), plain.end());
         }
     }
     pos = in.pos();
+    return true;
+}
+
+ItemRecord ReadItem(std::span<const std::uint8_t> data, std::size_t& pos) {
+    ItemRecord item;
+    std::string error;
+    if (!TryReadItem(data, pos, item, error)) {
+        throw ItemFormatError(error);
+    }
     return item;
 }
 
@@ -117,11 +190,14 @@ void WriteItem(const ItemRecord& item, std::vector<std::uint8_t>& out) {
     if (item.flags & ItemFlag::kReserved) {
         throw std::invalid_argument("reserved item flag bits set");
     }
+    if ((item.flags & ItemFlag::kDescription) && item.description.size() > 255) {
+        throw std::invalid_argument("item description longer than 255 characters");
+    }
+    if (const std::size_t room = out.size() + storedSizeBound(item); room > out.capacity()) {
+        out.reserve(std::max(room, 2 * out.capacity()));
+    }
     out.push_back(item.flags);
     if (item.flags & ItemFlag::kDescription) {
-        if (item.description.size() > 255) {
-            throw std::invalid_argument("item description longer than 255 characters");
-        }
         out.push_back(static_cast<std::uint8_t>(item.description.size()));
         out.insert(out.end(), item.description.begin(), item.description.end());
     }
@@ -140,37 +216,46 @@ void WriteItem(const ItemRecord& item, std::vector<std::uint8_t>& out) {
     const std::size_t totalAt = out.size();
     appendU32(out, 0);
     for (std::size_t start = 0; start < payload.size(); start += kMaxPieceSize) {
-        const auto block =
-            CompressBlock(payload.subspan(start, std::min(kMaxPieceSize, payload.size() - start)));
-        appendU32(out, static_cast<std::uint32_t>(block.size()));
-        out.insert(out.end(), block.begin(), block.end());
+        const std::size_t lengthAt = out.size();
+        appendU32(out, 0);
+        AppendBlock(payload.subspan(start, std::min(kMaxPieceSize, payload.size() - start)), out);
+        putU32(out, lengthAt, static_cast<std::uint32_t>(out.size() - lengthAt - 4));
     }
-    const auto total = static_cast<std::uint32_t>(out.size() - totalAt - 4);
-    for (int k = 0; k < 4; ++k) {
-        out[totalAt + k] = static_cast<std::uint8_t>(total >> (8 * k));
-    }
+    putU32(out, totalAt, static_cast<std::uint32_t>(out.size() - totalAt - 4));
 }
 
-std::vector<ItemRecord> ReadItemList(std::span<const std::uint8_t> data) {
-    FieldReader in(data, 0);
-    const std::uint32_t count = in.u32("item count");
+bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>& items,
+                     std::string& error) {
+    FieldReader in(data, 0, error);
+    std::uint32_t count = 0;
+    if (!in.u32("item count", count)) {
+        return false;
+    }
     // Every item takes at least its flags byte, so a larger count cannot be right.
     if (count > in.left()) {
-        throw ItemFormatError("item count " + std::to_string(count) + " exceeds the list's " +
-                              std::to_string(in.left()) + " bytes");
+        return fail(error, "item count " + std::to_string(count) + " exceeds the list's " +
+                               std::to_string(in.left()) + " bytes");
     }
-    std::vector<ItemRecord> items;
+    items.clear();
     items.reserve(count);
     std::size_t pos = in.pos();
     for (std::uint32_t k = 0; k < count; ++k) {
-        try {
-            items.push_back(ReadItem(data, pos));
-        } catch (const ItemFormatError& error) {
-            throw ItemFormatError("item " + std::to_string(k) + ": " + error.what());
+        if (!TryReadItem(data, pos, items.emplace_back(), error)) {
+            error = "item " + std::to_string(k) + ": " + error;
+            return false;
         }
     }
     if (pos != data.size()) {
-        throw ItemFormatError(std::to_string(data.size() - pos) + " stray bytes after the list");
+        return fail(error, std::to_string(data.size() - pos) + " stray bytes after the list");
+    }
+    return true;
+}
+
+std::vector<ItemRecord> ReadItemList(std::span<const std::uint8_t> data) {
+    std::vector<ItemRecord> items;
+    std::string error;
+    if (!TryReadItemList(data, items, error)) {
+        throw ItemFormatError(error);
     }
     return items;
 }

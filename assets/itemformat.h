@@ -33,9 +33,14 @@ struct ItemRecord {
 // compressed.
 ItemRecord MakeItem(std::int32_t identifier, std::vector<std::uint8_t> payload, bool compressed);
 
-// Reads the item that starts at data[pos] and moves pos past it. Throws ItemFormatError naming
-// what is wrong: reserved flag bits, a truncated field, chunk or block, a chunk overrunning the
-// stated total, or a damaged block.
+// Reads the item that starts at data[pos] and moves pos past it. Returns false, with a message in
+// error naming what is wrong and pos where it was, for reserved flag bits, a truncated field,
+// chunk or block, a chunk overrunning the stated total, or a damaged block. Damaged data is the
+// common case for a reader of untrusted bytes, so this reports it without throwing.
+bool TryReadItem(std::span<const std::uint8_t> data, std::size_t& pos, ItemRecord& item,
+                 std::string& error);
+
+// As TryReadItem, but throws ItemFormatError with the message.
 ItemRecord ReadItem(std::span<const std::uint8_t> data, std::size_t& pos);
 
 // Appends the stored form of item; a compressed payload is cut into pieces of at most
@@ -44,6 +49,10 @@ ItemRecord ReadItem(std::span<const std::uint8_t> data, std::size_t& pos);
 void WriteItem(const ItemRecord& item, std::vector<std::uint8_t>& out);
 
 // A list is stored as a 32-bit little-endian item count followed by the items, nothing after.
+// TryReadItemList returns false with the message in error for a damaged list; ReadItemList
+// throws ItemFormatError with it.
+bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>& items,
+                     std::string& error);
 std::vector<ItemRecord> ReadItemList(std::span<const std::uint8_t> data);
 std::vector<std::uint8_t> WriteItemList(const std::vector<ItemRecord>& items);
 

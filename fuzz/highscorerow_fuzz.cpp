@@ -19,10 +19,13 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace plendor;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string text(reinterpret_cast<const char*>(data), size);
     static const TChiffre scrambler;
+    // Any bytes decode to a text of the same length that encodes back to them.
+    const std::string decoded = scrambler.Decode(text);
+    check(decoded.size() == text.size() && scrambler.Encode(decoded) == text);
     // The text as read from the store, and as it decodes.
-    for (const std::string& plain : {std::string(text), scrambler.Decode(std::string(text))}) {
+    for (const std::string_view plain : {std::string_view(text), std::string_view(decoded)}) {
         try {
             const HighscoreRow row = parseHighscoreRow(plain);
             if (plain.empty()) {
@@ -32,11 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // The name is everything after the first comma, and a written row reads back the same.
             check(plain.substr(plain.size() - row.name.size()) == row.name);
             check(parseHighscoreRow(formatHighscoreRow(row)) == row);
-            check(scrambler.Decode(scrambler.Encode(formatHighscoreRow(row))) ==
-                  formatHighscoreRow(row));
         } catch (const IntegerConversionError& e) {
             const auto comma = plain.find(',');
-            check(e.text() == (comma == std::string::npos ? "" : plain.substr(0, comma)));
+            check(e.text() == (comma == std::string_view::npos ? "" : plain.substr(0, comma)));
             // what() is a C string: a zero byte in the text ends the message there.
             const std::string message = "'" + e.text() + "' is not a valid integer value";
             check(std::string(e.what()) == message.c_str());

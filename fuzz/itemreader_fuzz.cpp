@@ -1,12 +1,13 @@
-// Fuzz harness: any bytes read as an item list and as items must either be refused with
-// ItemFormatError or read completely; what is read must survive writing and reading again.
+// Fuzz harness: any bytes read as an item list and as items must either be refused with a message
+// or read completely; what is read must survive writing and reading again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "assets/itemformat.h"
+#include "fuzz/fuzzcheck.h"
 
 namespace {
 
@@ -14,30 +15,38 @@ void expectRoundTrip(const plendor::ItemRecord& item) {
     std::vector<std::uint8_t> stored;
     plendor::WriteItem(item, stored);
     std::size_t pos = 0;
-    const plendor::ItemRecord back = plendor::ReadItem(stored, pos);
-    if (pos != stored.size() || back.flags != item.flags || back.payload != item.payload ||
-        back.identifier != item.identifier || back.description != item.description) {
-        std::abort();
-    }
+    plendor::ItemRecord back;
+    std::string error;
+    FuzzCheck(plendor::TryReadItem(stored, pos, back, error));
+    FuzzCheck(pos == stored.size() && back.flags == item.flags && back.payload == item.payload &&
+              back.identifier == item.identifier && back.description == item.description);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    try {
-        for (const auto& item : plendor::ReadItemList(bytes)) {
+    std::string error;
+    std::vector<plendor::ItemRecord> items;
+    if (plendor::TryReadItemList(bytes, items, error)) {
+        for (const auto& item : items) {
             expectRoundTrip(item);
         }
-    } catch (const plendor::ItemFormatError&) {
+    } else {
+        FuzzCheck(!error.empty());
     }
-    // The same bytes as a run of items, reading on after each one that was whole.
+    // The same bytes as a run of items, reading on after each one that was whole. A refused item
+    // leaves the position where it was.
     std::size_t pos = 0;
-    try {
-        while (pos < size) {
-            expectRoundTrip(plendor::ReadItem(bytes, pos));
+    plendor::ItemRecord item;
+    while (pos < size) {
+        const std::size_t start = pos;
+        if (!plendor::TryReadItem(bytes, pos, item, error)) {
+            FuzzCheck(pos == start && !error.empty());
+            break;
         }
-    } catch (const plendor::ItemFormatError&) {
+        FuzzCheck(pos > start);
+        expectRoundTrip(item);
     }
     return 0;
 }

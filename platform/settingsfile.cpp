@@ -1,7 +1,10 @@
 // SettingsDocument: parsing and writing the settings file's text and encoding its values.
 #include "platform/settingsfile.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace plendor {
 
@@ -44,8 +47,19 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
     return length;
 }
 
+// True when the eight bytes at s[i] are all ASCII; most text is, and is checked a word at a time.
+bool EightAsciiAt(std::string_view s, size_t i) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 bool IsUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
+        if (s.size() - i >= 8 && EightAsciiAt(s, i)) {
+            i += 8;
+            continue;
+        }
         const size_t length = Utf8SequenceLength(s, i);
         if (length == 0)
             return false;
@@ -58,6 +72,14 @@ bool IsControl(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
 }
+
+// Printable ASCII other than the backslash and the quote: bytes a quoted value holds as they are.
+constexpr std::array<bool, 256> kQuotedAsIs = [] {
+    std::array<bool, 256> asIs{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        asIs[c] = c != '\\' && c != '"';
+    return asIs;
+}();
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -122,6 +144,10 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) 
     if (bytes.find('\0') != std::string_view::npos)
         return std::nullopt;
     SettingsDocument doc;
+    size_t lineCount = 1;
+    for (size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1))
+        ++lineCount;
+    doc.lines_.reserve(lineCount);
     bool anyReadable = false;  // a section or a value
     while (!bytes.empty()) {
         const size_t end = bytes.find('\n');
@@ -147,6 +173,10 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) 
 SettingsDocument::Line SettingsDocument::readLine(std::string_view text) {
     Line line;
     line.text = std::string(text);
+    // The parts found below are views into text, whose places are those in line.text.
+    const auto placeOf = [&](std::string_view part) {
+        return static_cast<size_t>(part.data() - text.data());
+    };
     const std::string_view content = Trimmed(text);
     const auto unreadable = [&] {
         line.kind =
@@ -164,20 +194,36 @@ SettingsDocument::Line SettingsDocument::readLine(std::string_view text) {
         if (name.empty() || name.find(']') != std::string_view::npos)
             return unreadable();
         line.kind = Line::Kind::Section;
-        line.key = std::string(name);
+        line.keyAt = placeOf(name);
+        line.keySize = name.size();
     } else {
         const size_t equals = content.find('=');
         if (equals == std::string_view::npos || equals == 0)
             return unreadable();
+        const std::string_view key = Trimmed(content.substr(0, equals));
+        const std::string_view stored = Trimmed(content.substr(equals + 1));
         line.kind = Line::Kind::Entry;
-        line.key = std::string(Trimmed(content.substr(0, equals)));
-        line.stored = std::string(Trimmed(content.substr(equals + 1)));
+        line.keyAt = placeOf(key);
+        line.keySize = key.size();
+        line.storedAt = placeOf(stored);
+        line.storedSize = stored.size();
     }
     return line;
 }
 
+SettingsDocument::Line SettingsDocument::entryLine(std::string_view key, std::string_view stored) {
+    Line line{Line::Kind::Entry, {}, 0, key.size(), key.size() + 1, stored.size()};
+    line.text.reserve(key.size() + 1 + stored.size());
+    line.text.append(key).append("=").append(stored);
+    return line;
+}
+
 std::string SettingsDocument::text() const {
+    size_t size = 0;
+    for (const Line& line : lines_)
+        size += line.text.size() + 1;
     std::string out;
+    out.reserve(size);
     for (const Line& line : lines_) {
         out += line.text;
         out += '\n';
@@ -192,10 +238,10 @@ void SettingsDocument::forEachEntry(std::string_view section, std::string_view n
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         if (line.kind == Line::Kind::Section) {
-            inSection = SameName(line.key, section);
+            inSection = SameName(line.key(), section);
         } else if (line.kind == Line::Kind::UnreadableSection) {
             inSection = false;
-        } else if (inSection && line.kind == Line::Kind::Entry && SameName(line.key, name)) {
+        } else if (inSection && line.kind == Line::Kind::Entry && SameName(line.key(), name)) {
             visit(i);
         }
     }
@@ -206,26 +252,24 @@ std::optional<std::string> SettingsDocument::find(std::string_view section,
     std::optional<std::string> found;
     forEachEntry(section, name, [&](size_t i) {
         if (!found)
-            found = lines_[i].stored;  // a duplicate further down is shadowed
+            found = std::string(lines_[i].stored());  // a duplicate further down is shadowed
     });
     return found;
 }
 
 void SettingsDocument::set(std::string_view section, std::string_view name,
                            std::string_view stored) {
-    Line entry{Line::Kind::Entry, std::string(name) + "=" + std::string(stored), std::string(name),
-               std::string(stored)};
     std::optional<size_t> existing;
     forEachEntry(section, name, [&](size_t i) {
         if (!existing)
             existing = i;
     });
     if (existing) {
-        entry.key = lines_[*existing].key;  // keep the spelling the file already has
-        entry.text = entry.key + "=" + std::string(stored);
-        lines_[*existing] = std::move(entry);
+        // Keeps the spelling the file already has.
+        lines_[*existing] = entryLine(lines_[*existing].key(), stored);
         return;
     }
+    Line entry = entryLine(name, stored);
     // A new value goes after the last entry of the first section of that name.
     std::optional<size_t> insertAt;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -233,7 +277,7 @@ void SettingsDocument::set(std::string_view section, std::string_view name,
         if (line.kind == Line::Kind::Section || line.kind == Line::Kind::UnreadableSection) {
             if (insertAt)
                 break;
-            if (line.kind == Line::Kind::Section && SameName(line.key, section))
+            if (line.kind == Line::Kind::Section && SameName(line.key(), section))
                 insertAt = i + 1;
         } else if (insertAt && line.kind == Line::Kind::Entry) {
             insertAt = i + 1;
@@ -248,7 +292,7 @@ void SettingsDocument::set(std::string_view section, std::string_view name,
     // Appended piece by piece: GCC 12 warns falsely about "[" + std::string at -O3.
     std::string header = "[";
     header.append(section).append("]");
-    lines_.push_back(Line{Line::Kind::Section, std::move(header), std::string(section), {}});
+    lines_.push_back(Line{Line::Kind::Section, std::move(header), 1, section.size()});
     lines_.push_back(std::move(entry));
 }
 
@@ -261,16 +305,41 @@ bool SettingsDocument::remove(std::string_view section, std::string_view name) {
     return !found.empty();
 }
 
+namespace {
+
+// UTF-8 without control characters.
+bool IsPrintableUtf8(std::string_view value) {
+    for (size_t i = 0; i < value.size();) {
+        const auto u = static_cast<unsigned char>(value[i]);
+        if (u < 0x80 && IsControl(value[i]))
+            return false;
+        const size_t length = u < 0x80 ? 1 : Utf8SequenceLength(value, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string EncodeSettingsValue(std::string_view value) {
-    bool plain = IsUtf8(value) && Trimmed(value).size() == value.size() && !value.starts_with('"');
-    for (char c : value)
-        plain = plain && !IsControl(c);
-    if (plain)
+    if (IsPrintableUtf8(value) && Trimmed(value).size() == value.size() && !value.starts_with('"'))
         return std::string(value);
 
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "\"";
+    std::string out;
+    out.reserve(value.size() + 2);  // a text that needs few escapes grows only once
+    out += '"';
     for (size_t i = 0; i < value.size();) {
+        // A stretch of bytes that need no escape goes over in one piece.
+        const size_t from = i;
+        while (i < value.size() && kQuotedAsIs[static_cast<unsigned char>(value[i])])
+            ++i;
+        if (i > from)
+            out.append(value.substr(from, i - from));
+        if (i == value.size())
+            break;
         const char c = value[i];
         const size_t length = Utf8SequenceLength(value, i);
         if (c == '\\' || c == '"') {
@@ -284,9 +353,8 @@ std::string EncodeSettingsValue(std::string_view value) {
             out += "\\t";
         } else if (length == 0 || IsControl(c)) {
             const auto u = static_cast<unsigned char>(c);
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
+            const char escape[] = {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+            out.append(escape, sizeof escape);
         } else {
             out.append(value.substr(i, length));
             i += length;
@@ -305,16 +373,25 @@ std::optional<std::string> DecodeSettingsValue(std::string_view stored) {
         return std::nullopt;
     const std::string_view body = stored.substr(1, stored.size() - 2);
     std::string out;
+    out.reserve(body.size());  // escapes only shorten the text
+    // Every quote in the body must be escaped: the first one not yet passed must come right after
+    // a backslash.
+    size_t quote = body.find('"');
     for (size_t i = 0; i < body.size(); ++i) {
-        const char c = body[i];
-        if (c == '"')
-            return std::nullopt;  // a quote that is neither escaped nor the last
-        if (c != '\\') {
-            out += c;
-            continue;
+        if (body[i] != '\\') {
+            // Plain characters up to the next backslash go over in one piece.
+            const size_t slash = std::min(body.find('\\', i), body.size());
+            if (quote < slash)
+                return std::nullopt;  // a quote that is neither escaped nor the last
+            out.append(body.substr(i, slash - i));
+            i = slash;
+            if (i == body.size())
+                break;
         }
         if (++i == body.size())
             return std::nullopt;
+        if (quote == i)
+            quote = body.find('"', i + 1);
         switch (body[i]) {
             case '\\':
                 out += '\\';

@@ -45,10 +45,21 @@ private:
         enum class Kind { Other, Section, Entry, Unreadable, UnreadableSection };
         Kind kind = Kind::Other;
         std::string text;  // as written, without the line break
-        std::string key;   // section name or value name
-        std::string stored;
+        // Where the section name or value name, and the stored text of a value, lie in text: as
+        // places, not copies, so that a line read costs one string at most.
+        size_t keyAt = 0;
+        size_t keySize = 0;
+        size_t storedAt = 0;
+        size_t storedSize = 0;
+
+        std::string_view key() const { return std::string_view(text).substr(keyAt, keySize); }
+        std::string_view stored() const {
+            return std::string_view(text).substr(storedAt, storedSize);
+        }
     };
     static Line readLine(std::string_view text);
+    // The line "key=stored" of a value.
+    static Line entryLine(std::string_view key, std::string_view stored);
     // Calls visit(line index) for every entry line named name in a section named section.
     template <class Visit>
     void forEachEntry(std::string_view section, std::string_view name, Visit visit) const;

@@ -123,10 +123,16 @@ Dyadic fromDouble(double r) {
     return {Wide(fraction | (uint64_t{1} << 52)), biased - 1075};
 }
 
+// A double as its significand and the exponent of its last bit.
+struct Binary {
+    uint64_t significand;
+    int exponent;
+};
+
 // 997 * r + pi for r = units * 2^-54 below 1, the only values the scrambler passes: it takes
 // the fractional parts of doubles of at least 1/pi. The exact sum then has at most 73 bits at
 // pi's last bit and both roundings are done on two 64-bit words.
-double times997PlusPiOnGrid(uint64_t units) {
+Binary times997PlusPiOnGrid(uint64_t units) {
     const uint64_t product = 997 * units;  // below 2^64
     const uint64_t lo = (product << 8) + kPiSignificand;
     const uint64_t hi = (product >> 56) + (lo < kPiSignificand ? 1 : 0);
@@ -149,7 +155,7 @@ double times997PlusPiOnGrid(uint64_t units) {
     const uint64_t rest = sig & 0x7FF;
     if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
         ++kept;  // 2^53 at most, still exact as a double
-    return std::ldexp(static_cast<double>(kept), e + 11);
+    return {kept, e + 11};
 }
 
 // x expressed at the larger exponent `to`; bits shifted out are folded into the lowest bit, which
@@ -203,7 +209,9 @@ double times997PlusPi(double r) {
     const int belowGrid = -54 - x.e;  // bits of m below 2^-54
     if (r < 1 && belowGrid < 64 &&
         (belowGrid <= 0 || (x.m.lo & ((uint64_t{1} << belowGrid) - 1)) == 0)) {
-        return times997PlusPiOnGrid(belowGrid <= 0 ? x.m.lo << -belowGrid : x.m.lo >> belowGrid);
+        const Binary sum =
+            times997PlusPiOnGrid(belowGrid <= 0 ? x.m.lo << -belowGrid : x.m.lo >> belowGrid);
+        return std::ldexp(static_cast<double>(sum.significand), sum.exponent);
     }
     const Dyadic product{Wide(x.m.lo * 997), x.e};
     // Add at the finer exponent, but no finer than 62 bits below pi's last bit: the sum's 64-bit
@@ -211,6 +219,13 @@ double times997PlusPi(double r) {
     const int e = std::max(std::min(product.e, kPiExponent), kPiExponent - 62);
     const Wide pi = Wide(kPiSignificand) << (kPiExponent - e);
     return storeExtendedAsDouble({pi + alignSticky(product, e), e});
+}
+
+uint64_t fractionOfTimes997PlusPi(uint64_t units) {
+    // The sum lies between pi and 1001, so its last bit is at 2^-43 to 2^-52: on the grid, and
+    // the bits at 2^0 and above drop out of the low 54 bits.
+    const Binary sum = times997PlusPiOnGrid(units);
+    return (sum.significand << (sum.exponent + kFractionBits)) & kFractionMask;
 }
 
 }  // namespace plendor

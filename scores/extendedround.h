@@ -19,4 +19,12 @@ uint64_t truncatedProduct(uint64_t n, double r);
 // 0 <= r < 2^40 (the scrambler passes fractional parts).
 double times997PlusPi(double r);
 
+// The scrambler's fractions as whole multiples of 2^-54: units below 2^54.
+inline constexpr int kFractionBits = 54;
+inline constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
+
+// For r = units * 2^-54: the fractional part of times997PlusPi(r), in the same units. Exactly
+// what the double steps give, without leaving the integers.
+uint64_t fractionOfTimes997PlusPi(uint64_t units);
+
 }  // namespace plendor

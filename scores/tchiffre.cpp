@@ -1,6 +1,7 @@
 // TChiffre: the reversible letter-and-digit scrambler that hides the stored high-score rows.
 #include "scores/tchiffre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -27,13 +28,20 @@ int32_t normalisedKey(int32_t key) {
 
 }  // namespace
 
+// |key| / pi is at least 1/pi, so its fractional part lies on the grid; taking it is exact.
 TChiffre::ShiftSequence::ShiftSequence(int32_t key, std::size_t alphabetSize)
-    : r_(absQuotientByPi(key)), n_(alphabetSize) {}
+    : units_(static_cast<uint64_t>(
+          std::ldexp(absQuotientByPi(key) - std::trunc(absQuotientByPi(key)), kFractionBits))),
+      n_(alphabetSize) {}
 
-int64_t TChiffre::ShiftSequence::next() {
-    r_ -= std::trunc(r_);
-    const auto shift = static_cast<int64_t>(truncatedProduct(n_, r_));
-    r_ = times997PlusPi(r_);
+uint64_t TChiffre::ShiftSequence::next() {
+    // Below 2^10 characters the product of size and units fits 64 bits: the truncated product is
+    // then a shift. Larger alphabets take the rounding path.
+    const uint64_t shift =
+        n_ < (uint64_t{1} << 10)
+            ? (n_ * units_) >> kFractionBits
+            : truncatedProduct(n_, std::ldexp(static_cast<double>(units_), -kFractionBits));
+    units_ = fractionOfTimes997PlusPi(units_);
     return shift;
 }
 
@@ -45,22 +53,30 @@ TChiffre::TChiffre(std::string alphabet, int32_t key)
     for (std::size_t j = Alphabet.size(); j-- > 0;)
         IndexOf[static_cast<unsigned char>(Alphabet[j])] = j;
     KeptShifts.resize(kKeptShifts);
-    for (int64_t& shift : KeptShifts)
+    for (uint64_t& shift : KeptShifts)
         shift = AfterKept.next();
 }
 
 std::string TChiffre::Scramble(const std::string& text, bool forward) const {
     std::string result = text;
-    const auto n = static_cast<int64_t>(Alphabet.size());
+    const std::size_t n = Alphabet.size();
+    // The amounts lie in 0..n (only a very large alphabet's rounding reaches n), so one turn
+    // around the alphabet at most.
+    const auto turn = [&](char& c, uint64_t shift) {
+        const std::size_t j = IndexOf[static_cast<unsigned char>(c)];
+        if (j == kNotInAlphabet)
+            return;
+        std::size_t k = forward ? j + shift : j + n - shift;
+        if (k >= n)
+            k -= n;
+        c = Alphabet[k];
+    };
+    const std::size_t kept = std::min(result.size(), KeptShifts.size());
+    for (std::size_t i = 0; i < kept; ++i)
+        turn(result[i], KeptShifts[i]);
     ShiftSequence further = AfterKept;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        auto shift = i < KeptShifts.size() ? KeptShifts[i] : further.next();
-        if (!forward)
-            shift = -shift;
-        const std::size_t j = IndexOf[static_cast<unsigned char>(result[i])];
-        if (j != kNotInAlphabet)
-            result[i] = Alphabet[(static_cast<int64_t>(j) + n + shift) % n];
-    }
+    for (std::size_t i = kept; i < result.size(); ++i)
+        turn(result[i], further.next());
     return result;
 }
 

@@ -27,14 +27,15 @@ public:
 
 private:
     // The amounts by which the characters turn depend only on the key and the position in the
-    // text: a state that each step moves on by exact extended-precision arithmetic.
+    // text: a state that each step moves on by exact extended-precision arithmetic. The state is
+    // always a fraction on a grid of 2^-54, so it is kept as a whole number of those units.
     class ShiftSequence {
     public:
         ShiftSequence(int32_t key, std::size_t alphabetSize);
-        int64_t next();
+        uint64_t next();
 
     private:
-        double r_;
+        uint64_t units_;
         uint64_t n_;
     };
 
@@ -50,7 +51,7 @@ private:
     std::string Alphabet;
     int32_t Key;
     std::array<std::size_t, 256> IndexOf;  // first place of each byte in Alphabet
-    std::vector<int64_t> KeptShifts;
+    std::vector<uint64_t> KeptShifts;
     ShiftSequence AfterKept;
 };
 

@@ -87,8 +87,13 @@ TEST(ExpandBlock, SecondControlWordFollowsSixteenItems) {
 class ExpandBadBlock : public ::testing::TestWithParam<test::BadInput> {};
 
 TEST_P(ExpandBadBlock, IsRefusedWithItsError) {
-    Bytes out;
+    Bytes out{'x'};
     test::ExpectFormatError([&] { ExpandBlock(GetParam().bytes, out); }, GetParam().error);
+    EXPECT_EQ(out, Bytes{'x'}) << "a refused block must leave the output as it was";
+    std::string error;
+    EXPECT_FALSE(TryExpandBlock(GetParam().bytes, out, error));
+    EXPECT_THAT(error, ::testing::HasSubstr(GetParam().error));
+    EXPECT_EQ(out, Bytes{'x'});
 }
 
 // Longest runs under a given first control word.
@@ -215,6 +220,20 @@ TEST(CompressBlock, CompressesRunsAndRepeats) {
     EXPECT_EQ(block[0], kCompressedBlock);
     EXPECT_LT(block.size(), 60u);
     EXPECT_LT(CompressBlock(PictureLike(kMaxPieceSize, 5)).size(), kMaxPieceSize / 2);
+}
+
+TEST(AppendBlock, AppendsTheBlockAfterWhatIsThere) {
+    // One piece that compresses and one that is stored: the writer gives up on the compressed
+    // form of that one midway and must leave what was there before.
+    const Bytes compressible(100, 3);
+    const Bytes noise = RandomBytes(100, 5);
+    ASSERT_EQ(CompressBlock(compressible)[0], kCompressedBlock);
+    ASSERT_EQ(CompressBlock(noise)[0], kStoredBlock);
+    for (const Bytes& piece : {compressible, noise}) {
+        Bytes out = Text("head");
+        AppendBlock(piece, out);
+        EXPECT_EQ(out, Concat({Text("head"), CompressBlock(piece)}));
+    }
 }
 
 TEST(CompressBlock, RefusesAnOversizePiece) {

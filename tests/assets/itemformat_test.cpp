@@ -80,6 +80,11 @@ TEST_P(ReadBadItem, IsRefusedWithItsError) {
     std::size_t pos = 0;
     test::ExpectFormatError([&] { ReadItem(GetParam().bytes, pos); }, GetParam().error);
     EXPECT_EQ(pos, 0u) << "a refused item must not move the position";
+    ItemRecord item;
+    std::string error;
+    EXPECT_FALSE(TryReadItem(GetParam().bytes, pos, item, error));
+    EXPECT_THAT(error, ::testing::HasSubstr(GetParam().error));
+    EXPECT_EQ(pos, 0u);
 }
 
 const Bytes kBlockAB{0x80, 'a', 'b'};
@@ -199,6 +204,10 @@ TEST(ItemList, DamagedListsAreRefused) {
     };
     for (const auto& c : cases) {
         test::ExpectFormatError([&] { ReadItemList(c.data); }, c.error);
+        std::vector<ItemRecord> items;
+        std::string error;
+        EXPECT_FALSE(TryReadItemList(c.data, items, error));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.error));
     }
 }
 

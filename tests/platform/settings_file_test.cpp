@@ -178,10 +178,13 @@ TEST(SettingsValueTest, PlainTextIsStoredAsItIs) {
 
 TEST(SettingsValueTest, MalformedQuotedTextIsRejected) {
     for (const char* stored :
-         {"\"", "\"abc", "\"a\"b\"", "\"\\q\"", "\"\\\"", "\"\\x4\"", "\"\\xG0\"", "\"ab\" tail"}) {
+         {"\"", "\"abc", "\"a\"b\"", "\"\\q\"", "\"\\\"", "\"\\x4\"", "\"\\xG0\"", "\"ab\" tail",
+          // A bare quote after an escaped one, and after an escaped backslash.
+          "\"\\\"a\"b\"", "\"\\\\\"\""}) {
         EXPECT_EQ(DecodeSettingsValue(stored), std::nullopt) << stored;
     }
     EXPECT_EQ(DecodeSettingsValue("say \"hi\""), "say \"hi\"");  // a quote inside plain text
+    EXPECT_EQ(DecodeSettingsValue("\"\\\"\\\"x\\\\\""), "\"\"x\\");
 }
 
 TEST(SettingsValueTest, DecimalIntegersAreStrict) {

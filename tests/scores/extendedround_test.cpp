@@ -112,20 +112,25 @@ TEST_F(AgainstExtended, TruncatedProduct) {
     }
 }
 
-// The whole state sequence, step by step, as the scrambler runs it.
+// The whole state sequence, step by step, as the scrambler runs it: in doubles, and as whole
+// units of its grid.
 TEST_F(AgainstExtended, Sequence) {
     for (int key = 0; key < 2000; ++key) {
         const int32_t k = key < 1000 ? key + 1 : static_cast<int32_t>(rng() % 2147482863) + 1;
         double exact = absQuotientByPi(k);
         double reference = static_cast<double>(std::fabs(static_cast<long double>(k) / kPi));
+        auto units = static_cast<uint64_t>(std::ldexp(exact - std::trunc(exact), kFractionBits));
         for (int p = 0; p < 200; ++p) {
             exact -= std::trunc(exact);
             reference -= std::trunc(reference);
+            ASSERT_EQ(units, static_cast<uint64_t>(std::ldexp(reference, kFractionBits)))
+                << "key " << k << " position " << p;
             ASSERT_EQ(truncatedProduct(62, exact),
                       static_cast<uint64_t>(std::trunc(62.0L * reference)));
             exact = times997PlusPi(exact);
             reference = static_cast<double>(997.0L * reference + kPi);
             ASSERT_EQ(exact, reference) << "key " << k << " position " << p;
+            units = fractionOfTimes997PlusPi(units);
         }
     }
 }

@@ -80,7 +80,9 @@ SoundFont makeSubset(const SoundFont& font, const PresetUse& use,
     SoundFont out;
     out.info = font.info;
     std::map<int, Keys> instrumentKeys;
-    for (const auto& [index, keys] : presetKeys) {
+    for (const auto& [index, presetKeySet] : presetKeys) {
+        // A named reference: lambdas cannot capture structured bindings under every compiler.
+        const Keys& keys = presetKeySet;
         Preset preset = font.presets[static_cast<std::size_t>(index)];
         preset.zones = keptZones(preset.zones, kGenInstrument, keys, [&](int instrument) {
             if (instrument >= static_cast<int>(font.instruments.size())) {
@@ -93,7 +95,8 @@ SoundFont makeSubset(const SoundFont& font, const PresetUse& use,
 
     std::map<int, int> instrumentIndex;
     std::set<int> samples;
-    for (const auto& [index, keys] : instrumentKeys) {
+    for (const auto& [index, instrumentKeySet] : instrumentKeys) {
+        const Keys& keys = instrumentKeySet;
         Instrument instrument = font.instruments[static_cast<std::size_t>(index)];
         instrument.zones = keptZones(instrument.zones, kGenSampleId, keys, [&](int sample) {
             if (sample >= static_cast<int>(font.samples.size())) {

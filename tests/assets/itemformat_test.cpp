@@ -169,15 +169,18 @@ TEST(WriteItem, CutsCompressedPayloadsIntoPiecesOfBlocks) {
     EXPECT_EQ(test::ExpectChunksFollowWriterRules(stored, payload), 3u);
 }
 
-TEST(WriteItem, RefusesWhatCannotBeStored) {
-    Bytes out;
+TEST(WriteItem, RefusesWhatCannotBeStoredAndLeavesTheOutputAsItWas) {
+    const Bytes before = {7, 7, 7};
+    Bytes out = before;
     ItemRecord reserved;
     reserved.flags = 0x10;
     EXPECT_THROW(WriteItem(reserved, out), std::invalid_argument);
+    EXPECT_EQ(out, before);
     ItemRecord longText;
     longText.flags = ItemFlag::kDescription;
     longText.description = std::string(256, 'x');
     EXPECT_THROW(WriteItem(longText, out), std::invalid_argument);
+    EXPECT_EQ(out, before);
 }
 
 TEST(ItemList, RoundTrips) {

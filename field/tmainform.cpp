@@ -271,6 +271,9 @@ void Tmainform::Activate() {
     }
     FirstActivation = false;
     if (values_.Tongue == kTongueUnset) {
+        // The tool bar was laid out after the creation step drew the score; draw it again so the
+        // score shows behind the question.
+        DrawScore();
         host_.AskLanguage();
     }
     ApplyLanguage();

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "tests/e2e/e2ecase.h"
+#include "tests/e2e/statusview.h"
 
 namespace plendor::e2e {
 
@@ -67,6 +68,10 @@ void firstStartAsksLanguage(CaseContext& c) {
         return colours.size() > 50;
     };
     check(waitUntil(painted, 20s), "the language question's window shows no picture");
+    // The tool bar beside the question is drawn whole: the score of the dealt game, 0.
+    const StatusView status(main.rect);
+    check(waitUntil([&] { return status.readScore(c.x.screenshot()) == 0; }, 10s),
+          "the score does not show behind the language question");
     game.chooseLanguage(false);
     closeWithYes(game);
     checkSetting(game, "tongue", "0", "English was chosen");

@@ -2,6 +2,7 @@
 #include "scores/tchiffre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -49,9 +50,19 @@ TChiffre::TChiffre(std::string alphabet, int32_t key)
     : Alphabet(alphabet.empty() ? kDefaultAlphabet : std::move(alphabet)),
       Key(normalisedKey(key)),
       AfterKept(Key, Alphabet.size()) {
-    IndexOf.fill(kNotInAlphabet);
-    for (std::size_t j = Alphabet.size(); j-- > 0;)
-        IndexOf[static_cast<unsigned char>(Alphabet[j])] = j;
+    const std::size_t n = Alphabet.size();
+    std::array<std::size_t, 256> indexOf;  // first place of each byte in the alphabet
+    indexOf.fill(kNotInAlphabet);
+    for (std::size_t j = n; j-- > 0;)
+        indexOf[static_cast<unsigned char>(Alphabet[j])] = j;
+    Turned.resize((n + 1) * 256);
+    for (std::size_t s = 0; s <= n; ++s) {
+        for (std::size_t b = 0; b < 256; ++b) {
+            const std::size_t j = indexOf[b];
+            Turned[s * 256 + b] =
+                j == kNotInAlphabet ? static_cast<char>(b) : Alphabet[(j + s) % n];
+        }
+    }
     KeptShifts.resize(kKeptShifts);
     for (uint64_t& shift : KeptShifts)
         shift = AfterKept.next();
@@ -60,16 +71,10 @@ TChiffre::TChiffre(std::string alphabet, int32_t key)
 std::string TChiffre::Scramble(const std::string& text, bool forward) const {
     std::string result = text;
     const std::size_t n = Alphabet.size();
-    // The amounts lie in 0..n (only a very large alphabet's rounding reaches n), so one turn
-    // around the alphabet at most.
+    // The amounts lie in 0..n (only a very large alphabet's rounding reaches n), so every amount
+    // has its row in Turned.
     const auto turn = [&](char& c, uint64_t shift) {
-        const std::size_t j = IndexOf[static_cast<unsigned char>(c)];
-        if (j == kNotInAlphabet)
-            return;
-        std::size_t k = forward ? j + shift : j + n - shift;
-        if (k >= n)
-            k -= n;
-        c = Alphabet[k];
+        c = Turned[(forward ? shift : n - shift) * 256 + static_cast<unsigned char>(c)];
     };
     const std::size_t kept = std::min(result.size(), KeptShifts.size());
     for (std::size_t i = 0; i < kept; ++i)

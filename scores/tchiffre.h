@@ -1,7 +1,6 @@
 // TChiffre: the reversible letter-and-digit scrambler that hides the stored high-score rows.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,7 +49,10 @@ private:
 
     std::string Alphabet;
     int32_t Key;
-    std::array<std::size_t, 256> IndexOf;  // first place of each byte in Alphabet
+    // Turned[s * 256 + b]: byte b turned forwards by s places of the alphabet, for s = 0..n
+    // (n = the alphabet's size); bytes outside the alphabet stay as they are. Turning backwards
+    // by s is turning forwards by n - s. One lookup a character, so no comparison per character.
+    std::vector<char> Turned;
     std::vector<uint64_t> KeptShifts;
     ShiftSequence AfterKept;
 };

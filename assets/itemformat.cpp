@@ -236,11 +236,15 @@ bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>
         return fail(error, "item count " + std::to_string(count) + " exceeds the list's " +
                                std::to_string(in.left()) + " bytes");
     }
-    items.clear();
+    // The records items already holds are read into again, keeping their buffers; a new one is
+    // only added past them.
     items.reserve(count);
     std::size_t pos = in.pos();
     for (std::uint32_t k = 0; k < count; ++k) {
-        if (!TryReadItem(data, pos, items.emplace_back(), error)) {
+        if (k == items.size()) {
+            items.emplace_back();
+        }
+        if (!TryReadItem(data, pos, items[k], error)) {
             error = "item " + std::to_string(k) + ": " + error;
             return false;
         }
@@ -248,6 +252,7 @@ bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>
     if (pos != data.size()) {
         return fail(error, std::to_string(data.size() - pos) + " stray bytes after the list");
     }
+    items.resize(count);
     return true;
 }
 

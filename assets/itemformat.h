@@ -49,8 +49,9 @@ ItemRecord ReadItem(std::span<const std::uint8_t> data, std::size_t& pos);
 void WriteItem(const ItemRecord& item, std::vector<std::uint8_t>& out);
 
 // A list is stored as a 32-bit little-endian item count followed by the items, nothing after.
-// TryReadItemList returns false with the message in error for a damaged list; ReadItemList
-// throws ItemFormatError with it.
+// TryReadItemList returns false with the message in error for a damaged list, leaving items
+// holding no useful list; ReadItemList throws ItemFormatError with it. TryReadItemList reads into
+// the records items already holds, so that a list read again keeps their buffers.
 bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>& items,
                      std::string& error);
 std::vector<ItemRecord> ReadItemList(std::span<const std::uint8_t> data);

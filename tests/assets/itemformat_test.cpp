@@ -195,6 +195,27 @@ TEST(ItemList, RoundTrips) {
     EXPECT_TRUE(ReadItemList(U32(0)).empty());
 }
 
+TEST(ItemList, ReadingIntoAUsedVectorGivesOnlyTheNewList) {
+    // The records left from a longer list, and from a refused one, must not show through.
+    std::vector<ItemRecord> items(3, MakeItem(7, Bytes(20, 9), true));
+    items[0].flags |= ItemFlag::kDescription;
+    items[0].description = "left over";
+    std::string error;
+    ASSERT_FALSE(TryReadItemList(Cat({U32(2), {0x08}, U32(1), {'a'}, {0x08}}), items, error));
+    ASSERT_TRUE(
+        TryReadItemList(Cat({U32(2), {0x08}, U32(1), {'a'}, {0x04}, U32(3)}), items, error));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].flags, 0x08);
+    EXPECT_EQ(items[0].description, "");
+    EXPECT_EQ(items[0].identifier, 0);
+    EXPECT_EQ(items[0].payload, Bytes{'a'});
+    EXPECT_EQ(items[1].flags, 0x04);
+    EXPECT_EQ(items[1].identifier, 3);
+    EXPECT_TRUE(items[1].payload.empty());
+    ASSERT_TRUE(TryReadItemList(U32(0), items, error));
+    EXPECT_TRUE(items.empty());
+}
+
 TEST(ItemList, DamagedListsAreRefused) {
     const struct {
         Bytes data;

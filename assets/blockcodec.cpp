@@ -3,29 +3,22 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "assets/formatfault.h"
 
 namespace plendor {
 
 namespace {
 
-// Sets the message of a fault and reports failure, so that a check reads `return fail(...)`.
-bool fail(std::string& error, std::string message) {
-    error = std::move(message);
-    return false;
-}
-
-std::string at(std::size_t pos) {
-    return " at byte " + std::to_string(pos) + " of the block";
-}
-
-std::string tooLong() {
-    return "block expands to more than " + std::to_string(kMaxPieceSize) + " bytes";
+bool failTooLong(std::string& error) {
+    return ReportFault(error, "block expands to more than %zu bytes", kMaxPieceSize);
 }
 
 // One item of a compressed block and the bytes it stands for.
@@ -46,7 +39,7 @@ bool forEachItem(std::span<const std::uint8_t> block, std::string& error, Visit 
     std::size_t pos = 1;
     while (pos < block.size()) {
         if (block.size() - pos < 2) {
-            return fail(error, "truncated control word" + at(pos));
+            return ReportFault(error, "truncated control word at byte %zu of the block", pos);
         }
         unsigned control = (block[pos] << 8) | block[pos + 1];
         pos += 2;
@@ -57,13 +50,13 @@ bool forEachItem(std::span<const std::uint8_t> block, std::string& error, Visit 
             if ((control & 0x8000) == 0) {
                 pos += 1;
             } else if (block.size() - pos < 2) {
-                return fail(error, "truncated copy item" + at(pos));
+                return ReportFault(error, "truncated copy item at byte %zu of the block", pos);
             } else if (const std::size_t offset = (block[pos] << 4) | (block[pos + 1] >> 4);
                        offset != 0) {
                 item = {Kind::Copy, (block[pos + 1] & 15) + kMinCopyLength, offset, 0, start};
                 pos += 2;
             } else if (block.size() - pos < 4) {
-                return fail(error, "truncated run item" + at(pos));
+                return ReportFault(error, "truncated run item at byte %zu of the block", pos);
             } else {
                 const std::size_t count = (block[pos + 1] << 8 | block[pos + 2]) + kMinRunLength;
                 item = {Kind::Run, count, 0, block[pos + 3], start};
@@ -83,31 +76,30 @@ bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_
                     std::string& error) {
     using Kind = BlockItem::Kind;
     if (block.empty()) {
-        return fail(error, "empty block");
+        return ReportFault(error, "empty block");
     }
     if (block[0] == kStoredBlock) {
         if (block.size() - 1 > kMaxPieceSize) {
-            return fail(error, tooLong());
+            return failTooLong(error);
         }
         out.insert(out.end(), block.begin() + 1, block.end());
         return true;
     }
     if (block[0] != kCompressedBlock) {
-        char type[8];
-        std::snprintf(type, sizeof type, "0x%02X", block[0]);
-        return fail(error, std::string("unknown block type ") + type);
+        return ReportFault(error, "unknown block type 0x%02X", block[0]);
     }
     // A first walk checks every item and sizes the piece, so that out grows once and stays as it
     // was when the block is damaged; the second one only writes.
     std::size_t size = 0;
     const bool whole = forEachItem(block, error, [&](const BlockItem& item) {
         if (item.kind == Kind::Copy && item.offset > size) {
-            return fail(error, "copy reaches " + std::to_string(item.offset) +
-                                   " bytes back with only " + std::to_string(size) + " written" +
-                                   at(item.pos));
+            return ReportFault(error,
+                               "copy reaches %zu bytes back with only %zu written at byte %zu of "
+                               "the block",
+                               item.offset, size, item.pos);
         }
         if (item.length > kMaxPieceSize - size) {
-            return fail(error, tooLong());
+            return failTooLong(error);
         }
         size += item.length;
         return true;
@@ -150,6 +142,28 @@ void ExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>&
 
 namespace {
 
+// How many of the first limit bytes at a and b are equal. Compares eight bytes at a time, as runs
+// and repeats are long in pictures: the first byte that differs is the lowest differing byte of
+// the word in memory order.
+std::size_t equalPrefix(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+    std::size_t length = 0;
+    for (; limit - length >= 8; length += 8) {
+        std::uint64_t wordA;
+        std::uint64_t wordB;
+        std::memcpy(&wordA, a + length, sizeof wordA);
+        std::memcpy(&wordB, b + length, sizeof wordB);
+        if (const std::uint64_t differ = wordA ^ wordB; differ != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                       : std::countl_zero(differ);
+            return length + bit / 8;
+        }
+    }
+    while (length < limit && a[length] == b[length]) {
+        ++length;
+    }
+    return length;
+}
+
 // Finds earlier repeats through chains of positions whose first three bytes hash alike. A chain
 // is followed to the end of the window until some repeat is found, so no repeat is ever missed;
 // only the search for a longer one is cut short.
@@ -190,10 +204,7 @@ public:
             if (hash(cand) != key) {
                 continue;
             }
-            std::size_t length = 0;
-            while (length < limit && data_[cand + length] == data_[pos + length]) {
-                ++length;
-            }
+            const std::size_t length = equalPrefix(&data_[cand], &data_[pos], limit);
             if (length >= kMinCopyLength && length > best.length) {
                 best = {pos - cand, length};
                 if (length == limit) {
@@ -236,79 +247,68 @@ private:
     Position* previous_;
 };
 
-// Appends the items of a compressed block to out, opening a new control word every 16 items.
+// Writes the items of a compressed block into room made for it beforehand, opening a new control
+// word every 16 items. The room holds the block and one more item of the longest kind past it.
 class BlockWriter {
 public:
-    explicit BlockWriter(std::vector<std::uint8_t>& out) : out_(out), base_(out.size()) {
-        out_.push_back(kCompressedBlock);
-    }
+    explicit BlockWriter(std::uint8_t* room) : block_(room) { block_[0] = kCompressedBlock; }
 
-    std::size_t size() const { return out_.size() - base_; }
+    std::size_t size() const { return size_; }
 
     void literal(std::uint8_t byte) {
         startItem(false);
-        out_.push_back(byte);
+        put({byte});
     }
     void copy(std::size_t offset, std::size_t length) {
         startItem(true);
-        out_.push_back(static_cast<std::uint8_t>(offset >> 4));
-        out_.push_back(static_cast<std::uint8_t>((offset & 15) << 4 | (length - kMinCopyLength)));
+        put({static_cast<std::uint8_t>(offset >> 4),
+             static_cast<std::uint8_t>((offset & 15) << 4 | (length - kMinCopyLength))});
     }
     void run(std::uint8_t byte, std::size_t length) {
         startItem(true);
         const std::size_t count = length - kMinRunLength;
-        out_.insert(out_.end(), {0, static_cast<std::uint8_t>(count >> 8),
-                                 static_cast<std::uint8_t>(count & 0xFF), byte});
+        put({0, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF),
+             byte});
     }
 
 private:
+    void put(std::initializer_list<std::uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), block_ + size_);
+        size_ += bytes.size();
+    }
     void startItem(bool isCopyOrRun) {
         if (items_ == 16) {
-            control_ = out_.size();
-            out_.insert(out_.end(), {0, 0});
+            control_ = size_;
+            put({0, 0});
             items_ = 0;
         }
         if (isCopyOrRun) {
-            out_[control_ + (items_ < 8 ? 0 : 1)] |=
+            block_[control_ + (items_ < 8 ? 0 : 1)] |=
                 static_cast<std::uint8_t>(0x80 >> (items_ % 8));
         }
         ++items_;
     }
 
-    std::vector<std::uint8_t>& out_;
-    std::size_t base_;
+    std::uint8_t* block_;
+    std::size_t size_ = 1;
     std::size_t control_ = 0;
     int items_ = 16;
 };
 
-// How many bytes from pos on equal the one at pos, at most kMaxWrittenRunLength. Runs are long
-// in pictures, so it compares eight bytes at a time: the first byte that differs is the lowest
-// differing byte of the word in memory order.
+// How many bytes from pos on equal the one at pos, at most kMaxWrittenRunLength: each byte of a
+// run equals the one before it.
 std::size_t equalRunAt(std::span<const std::uint8_t> piece, std::size_t pos) {
     const std::size_t end = std::min(piece.size(), pos + kMaxWrittenRunLength);
-    const std::uint64_t pattern = piece[pos] * 0x0101010101010101ull;
-    std::size_t at = pos + 1;
-    for (; end - at >= 8; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, &piece[at], sizeof word);
-        if (const std::uint64_t differ = word ^ pattern; differ != 0) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
-                                                                       : std::countl_zero(differ);
-            return at + bit / 8 - pos;
-        }
-    }
-    while (at < end && piece[at] == piece[pos]) {
-        ++at;
-    }
-    return at - pos;
+    return 1 + equalPrefix(&piece[pos], &piece[pos] + 1, end - pos - 1);
 }
 
-// Appends piece as a compressed block, unless that comes out longer than limit: then it stops
-// there and returns false, leaving what it wrote so far.
-bool appendCompressed(std::span<const std::uint8_t> piece, std::size_t limit,
-                      std::vector<std::uint8_t>& out) {
+// Writes piece as a compressed block into room, which holds limit + kMaxBlockOverrun bytes, and
+// returns its size; or stops as soon as the block comes out longer than limit and returns
+// nothing.
+std::optional<std::size_t> writeCompressed(std::span<const std::uint8_t> piece, std::size_t limit,
+                                           std::uint8_t* room) {
     RepeatFinder finder(piece);
-    BlockWriter writer(out);
+    BlockWriter writer(room);
     std::size_t pos = 0;
     while (pos < piece.size()) {
         std::size_t length = equalRunAt(piece, pos);
@@ -326,14 +326,14 @@ bool appendCompressed(std::span<const std::uint8_t> piece, std::size_t limit,
             writer.literal(piece[pos]);
         }
         if (writer.size() > limit) {
-            return false;
+            return std::nullopt;
         }
         for (std::size_t k = firstRemembered; k < length; ++k) {
             finder.insert(pos + k);
         }
         pos += length;
     }
-    return true;
+    return writer.size();
 }
 
 }  // namespace
@@ -347,10 +347,14 @@ void AppendBlock(std::span<const std::uint8_t> piece, std::vector<std::uint8_t>&
     // so: the writing stops there and the piece is stored.
     const std::size_t base = out.size();
     const std::size_t storedSize = piece.size() + 1;
-    if (!appendCompressed(piece, storedSize, out)) {
-        out.resize(base);
-        out.push_back(kStoredBlock);
-        out.insert(out.end(), piece.begin(), piece.end());
+    out.resize(base + storedSize + kMaxBlockOverrun);
+    std::uint8_t* room = out.data() + base;
+    if (const auto size = writeCompressed(piece, storedSize, room)) {
+        out.resize(base + *size);
+    } else {
+        room[0] = kStoredBlock;
+        std::copy(piece.begin(), piece.end(), room + 1);
+        out.resize(base + storedSize);
     }
 }
 

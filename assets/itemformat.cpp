@@ -2,22 +2,16 @@
 #include "assets/itemformat.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "assets/blockcodec.h"
+#include "assets/formatfault.h"
 
 namespace plendor {
 
 namespace {
-
-// Sets the message of a fault and reports failure, so that a check reads `return fail(...)`.
-bool fail(std::string& error, std::string message) {
-    error = std::move(message);
-    return false;
-}
 
 // Reads little-endian fields and refuses to step past the end of the data: a read that would
 // returns false and names the field in error.
@@ -31,8 +25,7 @@ public:
 
     bool bytes(std::size_t n, const char* what, std::span<const std::uint8_t>& field) {
         if (n > left()) {
-            return fail(error_, std::string("truncated ") + what + ": needs " + std::to_string(n) +
-                                    " bytes, " + std::to_string(left()) + " left");
+            return ReportFault(error_, "truncated %s: needs %zu bytes, %zu left", what, n, left());
         }
         field = data_.subspan(pos_, n);
         pos_ += n;
@@ -81,7 +74,7 @@ bool readChunks(FieldReader& in, std::uint32_t total, std::vector<std::uint8_t>&
     std::size_t left = total;
     while (left > 0) {
         if (left < 4) {
-            return fail(error, "chunk header overruns the stated payload total");
+            return ReportFault(error, "chunk header overruns the stated payload total");
         }
         std::uint32_t length = 0;
         if (!in.u32("chunk length", length)) {
@@ -89,9 +82,9 @@ bool readChunks(FieldReader& in, std::uint32_t total, std::vector<std::uint8_t>&
         }
         left -= 4;
         if (length > left) {
-            return fail(error, "chunk of " + std::to_string(length) +
-                                   " bytes overruns the stated payload total (" +
-                                   std::to_string(left) + " left)");
+            return ReportFault(error,
+                               "chunk of %u bytes overruns the stated payload total (%zu left)",
+                               length, left);
         }
         std::span<const std::uint8_t> block;
         if (!in.bytes(length, "chunk", block) || !TryExpandBlock(block, payload, error)) {
@@ -135,9 +128,7 @@ bool TryReadItem(std::span<const std::uint8_t> data, std::size_t& pos, ItemRecor
         return false;
     }
     if (item.flags & ItemFlag::kReserved) {
-        char flags[8];
-        std::snprintf(flags, sizeof flags, "0x%02X", item.flags);
-        return fail(error, std::string("reserved item flag bits set (flags ") + flags + ")");
+        return ReportFault(error, "reserved item flag bits set (flags 0x%02X)", item.flags);
     }
     if (item.flags & ItemFlag::kDescription) {
         std::uint8_t length = 0;
@@ -160,8 +151,8 @@ bool TryReadItem(std::span<const std::uint8_t> data, std::size_t& pos, ItemRecor
             return false;
         }
         if (size > in.left()) {
-            return fail(error, "truncated payload: needs " + std::to_string(size) + " bytes, " +
-                                   std::to_string(in.left()) + " left");
+            return ReportFault(error, "truncated payload: needs %u bytes, %zu left", size,
+                               in.left());
         }
         if (item.isCompressed()) {
             if (!readChunks(in, size, item.payload, error)) {
@@ -233,8 +224,7 @@ bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>
     }
     // Every item takes at least its flags byte, so a larger count cannot be right.
     if (count > in.left()) {
-        return fail(error, "item count " + std::to_string(count) + " exceeds the list's " +
-                               std::to_string(in.left()) + " bytes");
+        return ReportFault(error, "item count %u exceeds the list's %zu bytes", count, in.left());
     }
     // The records items already holds are read into again, keeping their buffers; a new one is
     // only added past them.
@@ -245,12 +235,12 @@ bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>
             items.emplace_back();
         }
         if (!TryReadItem(data, pos, items[k], error)) {
-            error = "item " + std::to_string(k) + ": " + error;
+            error.insert(0, "item " + std::to_string(k) + ": ");
             return false;
         }
     }
     if (pos != data.size()) {
-        return fail(error, std::to_string(data.size() - pos) + " stray bytes after the list");
+        return ReportFault(error, "%zu stray bytes after the list", data.size() - pos);
     }
     items.resize(count);
     return true;

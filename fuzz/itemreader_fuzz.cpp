@@ -12,7 +12,7 @@
 namespace {
 
 // The records and buffers of one run, kept for the next: reading and writing into them again
-// reuses their memory, so a run does not pay for a fresh allocation per item.
+// reuses their memory, so a run does not pay for a fresh allocation per item or per run.
 struct Scratch {
     std::vector<plendor::ItemRecord> items;
     plendor::ItemRecord item;

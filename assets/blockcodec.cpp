@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -171,16 +170,18 @@ std::size_t equalPrefix(const std::uint8_t* a, const std::uint8_t* b, std::size_
 // The table of chain heads grows with the piece: a small piece gets a small table, so that
 // writing a short item does not clear a table made for the longest piece. Positions whose hashes
 // share a head are told apart by the full hash, so the repeats found do not depend on the size.
+//
+// The tables live on from piece to piece, one set per thread, so that writing item after item
+// does not allocate fresh memory for each piece; only one finder is in use at a time.
 class RepeatFinder {
 public:
     explicit RepeatFinder(std::span<const std::uint8_t> data)
         : data_(data),
           headBits_(
               std::clamp(static_cast<int>(std::bit_width(data.size())), kMinHeadBits, kHashBits)),
-          // One allocation holds both tables. Only the heads start empty: a position's link is
-          // written when it is inserted, before any chain can lead to it.
-          table_(new Position[(std::size_t{1} << headBits_) + data.size()]),
-          head_(table_.get()),
+          // One buffer holds both tables. Only the heads start empty: a position's link is written
+          // when it is inserted, before any chain can lead to it.
+          head_(tables((std::size_t{1} << headBits_) + data.size())),
           previous_(head_ + (std::size_t{1} << headBits_)) {
         static_assert(kNone == 0xFFFF, "empty heads are filled bytewise");
         std::memset(head_, 0xFF, (std::size_t{1} << headBits_) * sizeof(Position));
@@ -242,7 +243,14 @@ private:
 
     std::span<const std::uint8_t> data_;
     int headBits_;
-    std::unique_ptr<Position[]> table_;
+    static Position* tables(std::size_t size) {
+        thread_local std::vector<Position> buffer;
+        if (buffer.size() < size) {
+            buffer.resize(size);
+        }
+        return buffer.data();
+    }
+
     Position* head_;
     Position* previous_;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -264,30 +263,32 @@ public:
     std::size_t size() const { return size_; }
 
     void literal(std::uint8_t byte) {
-        startItem(false);
-        put({byte});
+        std::uint8_t* to = startItem(false, 1);
+        to[0] = byte;
     }
     void copy(std::size_t offset, std::size_t length) {
-        startItem(true);
-        put({static_cast<std::uint8_t>(offset >> 4),
-             static_cast<std::uint8_t>((offset & 15) << 4 | (length - kMinCopyLength))});
+        std::uint8_t* to = startItem(true, 2);
+        to[0] = static_cast<std::uint8_t>(offset >> 4);
+        to[1] = static_cast<std::uint8_t>((offset & 15) << 4 | (length - kMinCopyLength));
     }
     void run(std::uint8_t byte, std::size_t length) {
-        startItem(true);
+        std::uint8_t* to = startItem(true, 4);
         const std::size_t count = length - kMinRunLength;
-        put({0, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF),
-             byte});
+        to[0] = 0;
+        to[1] = static_cast<std::uint8_t>(count >> 8);
+        to[2] = static_cast<std::uint8_t>(count & 0xFF);
+        to[3] = byte;
     }
 
 private:
-    void put(std::initializer_list<std::uint8_t> bytes) {
-        std::copy(bytes.begin(), bytes.end(), block_ + size_);
-        size_ += bytes.size();
-    }
-    void startItem(bool isCopyOrRun) {
+    // Marks the next item in the control word, opening a new word when needed, and makes room
+    // for the item's bytes: returns where they go.
+    std::uint8_t* startItem(bool isCopyOrRun, std::size_t size) {
         if (items_ == 16) {
             control_ = size_;
-            put({0, 0});
+            block_[size_] = 0;
+            block_[size_ + 1] = 0;
+            size_ += 2;
             items_ = 0;
         }
         if (isCopyOrRun) {
@@ -295,6 +296,9 @@ private:
                 static_cast<std::uint8_t>(0x80 >> (items_ % 8));
         }
         ++items_;
+        std::uint8_t* item = block_ + size_;
+        size_ += size;
+        return item;
     }
 
     std::uint8_t* block_;

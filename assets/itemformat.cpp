@@ -24,32 +24,47 @@ public:
     std::size_t left() const { return data_.size() - pos_; }
 
     bool bytes(std::size_t n, const char* what, std::span<const std::uint8_t>& field) {
-        if (n > left()) {
-            return ReportFault(error_, "truncated %s: needs %zu bytes, %zu left", what, n, left());
+        const std::uint8_t* at = take(n, what);
+        if (at == nullptr) {
+            return false;
         }
-        field = data_.subspan(pos_, n);
-        pos_ += n;
+        field = {at, n};
         return true;
     }
     bool byte(const char* what, std::uint8_t& value) {
-        std::span<const std::uint8_t> b;
-        if (!bytes(1, what, b)) {
+        const std::uint8_t* at = take(1, what);
+        if (at == nullptr) {
             return false;
         }
-        value = b[0];
+        value = at[0];
         return true;
     }
     bool u32(const char* what, std::uint32_t& value) {
-        std::span<const std::uint8_t> b;
-        if (!bytes(4, what, b)) {
+        const std::uint8_t* at = take(4, what);
+        if (at == nullptr) {
             return false;
         }
-        value = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        value = static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+                static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
         return true;
     }
 
 private:
+    // Where the next n bytes start, stepping past them; nullptr, with the field named in error,
+    // when fewer are left. The message is made out of line: the reads are many, refusals rare.
+    const std::uint8_t* take(std::size_t n, const char* what) {
+        if (n > left()) {
+            truncated(n, what);
+            return nullptr;
+        }
+        const std::uint8_t* at = data_.data() + pos_;
+        pos_ += n;
+        return at;
+    }
+    [[gnu::cold, gnu::noinline]] void truncated(std::size_t n, const char* what) {
+        ReportFault(error_, "truncated %s: needs %zu bytes, %zu left", what, n, left());
+    }
+
     std::span<const std::uint8_t> data_;
     std::size_t pos_;
     std::string& error_;

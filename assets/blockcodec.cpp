@@ -307,11 +307,17 @@ private:
     int items_ = 16;
 };
 
-// How many bytes from pos on equal the one at pos, at most kMaxWrittenRunLength: each byte of a
-// run equals the one before it.
-std::size_t equalRunAt(std::span<const std::uint8_t> piece, std::size_t pos) {
+// The length of the run of equal bytes at pos, at most kMaxWrittenRunLength; 0 when it is shorter
+// than kMinRunLength, as a shorter run is never written as one. Most places start no run, which
+// the byte where the shortest one would end shows at once.
+std::size_t runAt(std::span<const std::uint8_t> piece, std::size_t pos) {
+    if (piece.size() - pos < kMinRunLength || piece[pos + kMinRunLength - 1] != piece[pos]) {
+        return 0;
+    }
+    // Each byte of a run equals the one before it.
     const std::size_t end = std::min(piece.size(), pos + kMaxWrittenRunLength);
-    return 1 + equalPrefix(&piece[pos], &piece[pos] + 1, end - pos - 1);
+    const std::size_t length = 1 + equalPrefix(&piece[pos], &piece[pos] + 1, end - pos - 1);
+    return length >= kMinRunLength ? length : 0;
 }
 
 // Writes piece as a compressed block into room, which holds limit + kMaxBlockOverrun bytes, and
@@ -323,9 +329,9 @@ std::optional<std::size_t> writeCompressed(std::span<const std::uint8_t> piece, 
     BlockWriter writer(room);
     std::size_t pos = 0;
     while (pos < piece.size()) {
-        std::size_t length = equalRunAt(piece, pos);
+        std::size_t length = runAt(piece, pos);
         std::size_t firstRemembered = 0;
-        if (length >= kMinRunLength) {
+        if (length != 0) {
             writer.run(piece[pos], length);
             // A copy from further inside the run finds the same bytes kMaxCopyLength places
             // before its end, and nearer: only those last places are worth remembering.

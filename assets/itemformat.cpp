@@ -70,17 +70,18 @@ private:
     std::string& error_;
 };
 
-void appendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
+// Stores value little-endian at to and returns where the next field goes.
+std::uint8_t* putU32(std::uint8_t* to, std::uint32_t value) {
+    for (int k = 0; k < 4; ++k) {
+        to[k] = static_cast<std::uint8_t>(value >> (8 * k));
     }
+    return to + 4;
 }
 
-// Fills in a field that appendU32 left open.
-void putU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
-    for (int k = 0; k < 4; ++k) {
-        out[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
-    }
+void appendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    const std::size_t at = out.size();
+    out.resize(at + 4);
+    putU32(out.data() + at, value);
 }
 
 // The chunks of a compressed payload: total counts every byte that follows, headers included.
@@ -202,32 +203,39 @@ void WriteItem(const ItemRecord& item, std::vector<std::uint8_t>& out) {
     if (const std::size_t room = out.size() + storedSizeBound(item); room > out.capacity()) {
         out.reserve(std::max(room, 2 * out.capacity()));
     }
-    out.push_back(item.flags);
-    if (item.flags & ItemFlag::kDescription) {
-        out.push_back(static_cast<std::uint8_t>(item.description.size()));
-        out.insert(out.end(), item.description.begin(), item.description.end());
+    // The fields before the payload's bytes are written into room made for them at once.
+    const bool described = item.flags & ItemFlag::kDescription;
+    const bool identified = item.flags & ItemFlag::kIdentifier;
+    const std::size_t fieldsAt = out.size();
+    out.resize(fieldsAt + 1 + (described ? 1 + item.description.size() : 0) + (identified ? 4 : 0) +
+               (item.hasPayload() ? 4 : 0));
+    std::uint8_t* to = out.data() + fieldsAt;
+    *to++ = item.flags;
+    if (described) {
+        *to++ = static_cast<std::uint8_t>(item.description.size());
+        to = std::copy(item.description.begin(), item.description.end(), to);
     }
-    if (item.flags & ItemFlag::kIdentifier) {
-        appendU32(out, static_cast<std::uint32_t>(item.identifier));
+    if (identified) {
+        to = putU32(to, static_cast<std::uint32_t>(item.identifier));
     }
     if (!item.hasPayload()) {
         return;
     }
     const std::span<const std::uint8_t> payload(item.payload);
     if (!item.isCompressed()) {
-        appendU32(out, static_cast<std::uint32_t>(payload.size()));
+        putU32(to, static_cast<std::uint32_t>(payload.size()));
         out.insert(out.end(), payload.begin(), payload.end());
         return;
     }
-    const std::size_t totalAt = out.size();
-    appendU32(out, 0);
+    // The payload's total and each chunk's length are filled in once their blocks are written.
+    const std::size_t totalAt = out.size() - 4;
     for (std::size_t start = 0; start < payload.size(); start += kMaxPieceSize) {
         const std::size_t lengthAt = out.size();
         appendU32(out, 0);
         AppendBlock(payload.subspan(start, std::min(kMaxPieceSize, payload.size() - start)), out);
-        putU32(out, lengthAt, static_cast<std::uint32_t>(out.size() - lengthAt - 4));
+        putU32(out.data() + lengthAt, static_cast<std::uint32_t>(out.size() - lengthAt - 4));
     }
-    putU32(out, totalAt, static_cast<std::uint32_t>(out.size() - totalAt - 4));
+    putU32(out.data() + totalAt, static_cast<std::uint32_t>(out.size() - totalAt - 4));
 }
 
 bool TryReadItemList(std::span<const std::uint8_t> data, std::vector<ItemRecord>& items,

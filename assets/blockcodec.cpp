@@ -140,11 +140,15 @@ void ExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>&
 
 namespace {
 
-// How many of the first limit bytes at a and b are equal. Compares eight bytes at a time, as runs
-// and repeats are long in pictures: the first byte that differs is the lowest differing byte of
-// the word in memory order.
+// How many of the first limit bytes at a and b are equal. Runs and repeats are long in pictures,
+// so long stretches are compared a block at a time, and then eight bytes at a time: the first
+// byte that differs is the lowest differing byte of the word in memory order.
 std::size_t equalPrefix(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+    constexpr std::size_t kBlock = 64;
     std::size_t length = 0;
+    while (limit - length >= kBlock && std::memcmp(a + length, b + length, kBlock) == 0) {
+        length += kBlock;
+    }
     for (; limit - length >= 8; length += 8) {
         std::uint64_t wordA;
         std::uint64_t wordB;

@@ -205,6 +205,22 @@ TEST(CompressBlock, RoundTripsAndFollowsTheWriterRules) {
     }
 }
 
+TEST(CompressBlock, RunsAroundTheStepsOfTheByteComparison) {
+    // The writer tells a run from the byte where the shortest one ends, then compares 64 and
+    // eight bytes at a time: runs just short of, at and past those sizes, between other bytes
+    // and at the end of the piece.
+    for (const std::size_t length : {15, 16, 17, 23, 24, 25, 63, 64, 65, 66, 80, 129}) {
+        for (const bool atEnd : {false, true}) {
+            SCOPED_TRACE("run of " + std::to_string(length) + (atEnd ? " at the end" : ""));
+            Bytes piece = Concat({Text("xy"), Bytes(length, 'r'), atEnd ? Bytes{} : Text("zq")});
+            const Bytes block = CompressBlock(piece);
+            ASSERT_EQ(block[0], kCompressedBlock);
+            EXPECT_EQ(Expand(block), piece);
+            test::ExpectWriterRules(piece, block);
+        }
+    }
+}
+
 TEST(CompressBlock, StoresWhatDoesNotCompress) {
     for (const std::size_t size : {1, 2, 100, 32781}) {
         const Bytes piece = RandomBytes(size, static_cast<unsigned>(size));

@@ -86,8 +86,10 @@ bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_
     if (block[0] != kCompressedBlock) {
         return ReportFault(error, "unknown block type 0x%02X", block[0]);
     }
-    // A first walk checks every item and sizes the piece, so that out grows once and stays as it
-    // was when the block is damaged; the second one only writes.
+    // One walk checks and writes each item. Out grows in steps, doubling its room for the piece
+    // when an item does not fit; a damaged block is cut off again, leaving out as it was.
+    const std::size_t base = out.size();
+    out.resize(base + std::min(block.size(), kMaxPieceSize));
     std::size_t size = 0;
     const bool whole = forEachItem(block, error, [&](const BlockItem& item) {
         if (item.kind == Kind::Copy && item.offset > size) {
@@ -99,16 +101,10 @@ bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_
         if (item.length > kMaxPieceSize - size) {
             return failTooLong(error);
         }
-        size += item.length;
-        return true;
-    });
-    if (!whole) {
-        return false;
-    }
-    const std::size_t base = out.size();
-    out.resize(base + size);
-    std::uint8_t* to = out.data() + base;
-    forEachItem(block, error, [&](const BlockItem& item) {
+        if (item.length > out.size() - base - size) {
+            out.resize(base + std::min(kMaxPieceSize, std::max(2 * size, size + item.length)));
+        }
+        std::uint8_t* to = out.data() + base + size;
         switch (item.kind) {
             case Kind::Literal:
                 *to = item.byte;
@@ -125,10 +121,11 @@ bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_
                 break;
             }
         }
-        to += item.length;
+        size += item.length;
         return true;
     });
-    return true;
+    out.resize(whole ? base + size : base);
+    return whole;
 }
 
 void ExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out) {

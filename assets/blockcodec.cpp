@@ -15,6 +15,7 @@ namespace plendor {
 
 namespace {
 
+// Refuses a block that expands past the longest piece.
 bool failTooLong(std::string& error) {
     return ReportFault(error, "block expands to more than %zu bytes", kMaxPieceSize);
 }

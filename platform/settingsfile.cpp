@@ -1,96 +1,50 @@
 // SettingsDocument: parsing and writing the settings file's text and encoding its values.
 #include "platform/settingsfile.h"
 
+#include "platform/textscan.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace plendor {
 
+using textscan::ByteIs;
+using textscan::Find;
+using textscan::IsUtf8;
+using textscan::NotPrintableAscii;
+using textscan::ScanTo;
+using textscan::SkipUtf8;
+using textscan::Utf8SequenceLength;
+
 namespace {
 
-// Length of the well-formed UTF-8 sequence starting at s[i], or 0 when none starts there
-// (overlong forms, surrogates and code points above U+10FFFF are not well-formed).
-size_t Utf8SequenceLength(std::string_view s, size_t i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    if (c < 0x80)
-        return 1;
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0)
-            low = 0xA0;
-        if (c == 0xED)
-            high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0)
-            low = 0x90;
-        if (c == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size())
-        return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high)
-        return 0;
-    for (size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
-// True when the eight bytes at s[i] are all ASCII; most text is, and is checked a word at a time.
-bool EightAsciiAt(std::string_view s, size_t i) {
-    uint64_t word;
-    std::memcpy(&word, s.data() + i, sizeof word);
-    return (word & 0x8080808080808080u) == 0;
-}
-
-bool IsUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        if (s.size() - i >= 8 && EightAsciiAt(s, i)) {
-            i += 8;
-            continue;
-        }
-        const size_t length = Utf8SequenceLength(s, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
+// Lines a set() may add: a blank line, a section header and the value.
+constexpr size_t kLinesASetAdds = 3;
 
 bool IsControl(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
 }
 
-// Printable ASCII other than the backslash and the quote: bytes a quoted value holds as they are.
-constexpr std::array<bool, 256> kQuotedAsIs = [] {
-    std::array<bool, 256> asIs{};
-    for (int c = 0x20; c < 0x7F; ++c)
-        asIs[c] = c != '\\' && c != '"';
-    return asIs;
-}();
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+std::string_view Between(const char* from, const char* to) {
+    return std::string_view(from, static_cast<size_t>(to - from));
+}
+
 std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
+    const char* from = s.data();
+    const char* to = from + s.size();
+    while (from != to && IsBlank(*from))
+        ++from;
+    while (to != from && IsBlank(to[-1]))
+        --to;
+    return Between(from, to);
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -144,64 +98,76 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view bytes) 
     if (bytes.find('\0') != std::string_view::npos)
         return std::nullopt;
     SettingsDocument doc;
-    size_t lineCount = 1;
-    for (size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1))
-        ++lineCount;
-    doc.lines_.reserve(lineCount);
+    // The last line's break, when the file ends without one.
+    doc.text_.reserve(bytes.size() + 1);
+    doc.text_.append(bytes).push_back('\n');
+    doc.lines_.reserve(textscan::Count(bytes.data(), bytes.data() + bytes.size(), '\n') + 1 +
+                       kLinesASetAdds);
+    char* const begin = doc.text_.data();
+    const char* const end = begin + bytes.size();
+    // UTF-8 is checked over the whole text at once: no sequence goes over a line break, so the
+    // first byte that is not UTF-8 tells the next line that is not.
+    const char* notUtf8 = SkipUtf8(begin, end);
     bool anyReadable = false;  // a section or a value
-    while (!bytes.empty()) {
-        const size_t end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    for (char* from = begin; from < end;) {
+        char* const lineBreak = const_cast<char*>(Find(from, end, '\n'));
         // Every carriage return at a line's end goes, so that a rewritten line reads the same.
-        while (text.ends_with('\r'))
-            text.remove_suffix(1);
-
-        Line line = readLine(text);
+        char* to = lineBreak;
+        while (to != from && to[-1] == '\r')
+            --to;
+        *to = '\n';
+        const bool utf8 = notUtf8 >= to;
+        const Line line =
+            doc.readLine(static_cast<size_t>(from - begin), static_cast<size_t>(to - from), utf8);
+        from = lineBreak + 1;
+        if (!utf8)
+            notUtf8 = SkipUtf8(std::min<const char*>(from, end), end);
         if (line.kind == Line::Kind::Section || line.kind == Line::Kind::Entry) {
             anyReadable = true;
         } else if (line.kind != Line::Kind::Other) {
             doc.unreadableLines_.push_back(static_cast<int>(doc.lines_.size()) + 1);
         }
-        doc.lines_.push_back(std::move(line));
+        doc.lines_.push_back(line);
     }
     if (!anyReadable && !doc.unreadableLines_.empty())
         return std::nullopt;
     return doc;
 }
 
-SettingsDocument::Line SettingsDocument::readLine(std::string_view text) {
-    Line line;
-    line.text = std::string(text);
-    // The parts found below are views into text, whose places are those in line.text.
+SettingsDocument::Line SettingsDocument::readLine(size_t at, size_t size, bool utf8) const {
+    Line line{Line::Kind::Other, at, size};
     const auto placeOf = [&](std::string_view part) {
-        return static_cast<size_t>(part.data() - text.data());
+        return static_cast<size_t>(part.data() - text_.data());
     };
-    const std::string_view content = Trimmed(text);
+    const std::string_view content = Trimmed(part(at, size));
     const auto unreadable = [&] {
         line.kind =
             content.starts_with('[') ? Line::Kind::UnreadableSection : Line::Kind::Unreadable;
         return line;
     };
-    if (!IsUtf8(text))
+    if (!utf8)
         return unreadable();
+    const char* const from = content.data();
+    const char* const to = from + content.size();
     if (content.empty() || content[0] == ';' || content[0] == '#') {
         line.kind = Line::Kind::Other;
     } else if (content[0] == '[') {
-        if (content.size() < 2 || !content.ends_with(']'))
+        // The closing bracket must be another byte than the opening one.
+        if (content.size() < 2 || to[-1] != ']')
             return unreadable();
-        const std::string_view name = Trimmed(content.substr(1, content.size() - 2));
-        if (name.empty() || name.find(']') != std::string_view::npos)
+        const std::string_view name = Trimmed(Between(from + 1, to - 1));
+        const char* const nameEnd = name.data() + name.size();
+        if (name.empty() || Find(name.data(), nameEnd, ']') != nameEnd)
             return unreadable();
         line.kind = Line::Kind::Section;
         line.keyAt = placeOf(name);
         line.keySize = name.size();
     } else {
-        const size_t equals = content.find('=');
-        if (equals == std::string_view::npos || equals == 0)
+        const char* const equals = Find(from, to, '=');
+        if (equals == to || equals == from)
             return unreadable();
-        const std::string_view key = Trimmed(content.substr(0, equals));
-        const std::string_view stored = Trimmed(content.substr(equals + 1));
+        const std::string_view key = Trimmed(Between(from, equals));
+        const std::string_view stored = Trimmed(Between(equals + 1, to));
         line.kind = Line::Kind::Entry;
         line.keyAt = placeOf(key);
         line.keySize = key.size();
@@ -211,23 +177,33 @@ SettingsDocument::Line SettingsDocument::readLine(std::string_view text) {
     return line;
 }
 
-SettingsDocument::Line SettingsDocument::entryLine(std::string_view key, std::string_view stored) {
-    Line line{Line::Kind::Entry, {}, 0, key.size(), key.size() + 1, stored.size()};
-    line.text.reserve(key.size() + 1 + stored.size());
-    line.text.append(key).append("=").append(stored);
-    return line;
+SettingsDocument::Line SettingsDocument::appendEntry(std::string_view key,
+                                                     std::string_view stored) {
+    const size_t at = text_.size();
+    text_.append(key).append(1, '=').append(stored).append(1, '\n');
+    return Line{Line::Kind::Entry,   at,           key.size() + 1 + stored.size(), at, key.size(),
+                at + key.size() + 1, stored.size()};
 }
 
 std::string SettingsDocument::text() const {
     size_t size = 0;
     for (const Line& line : lines_)
-        size += line.text.size() + 1;
+        size += line.size + 1;
     std::string out;
     out.reserve(size);
+    // Lines that follow each other in text_ are copied in one piece, with their line breaks.
+    const char* run = text_.data();
+    size_t runSize = 0;
     for (const Line& line : lines_) {
-        out += line.text;
-        out += '\n';
+        const char* const from = text_.data() + line.at;
+        if (from != run + runSize) {
+            out.append(run, runSize);
+            run = from;
+            runSize = 0;
+        }
+        runSize += line.size + 1;
     }
+    out.append(run, runSize);
     return out;
 }
 
@@ -235,14 +211,11 @@ template <class Visit>
 void SettingsDocument::forEachEntry(std::string_view section, std::string_view name,
                                     Visit visit) const {
     bool inSection = false;  // lines before the first section belong to none
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.kind == Line::Kind::Section) {
-            inSection = SameName(line.key(), section);
-        } else if (line.kind == Line::Kind::UnreadableSection) {
-            inSection = false;
-        } else if (inSection && line.kind == Line::Kind::Entry && SameName(line.key(), name)) {
-            visit(i);
+    for (const Line& line : lines_) {
+        if (line.startsSection()) {
+            inSection = line.kind == Line::Kind::Section && SameName(key(line), section);
+        } else if (inSection && line.kind == Line::Kind::Entry && SameName(key(line), name)) {
+            visit(static_cast<size_t>(&line - lines_.data()));
         }
     }
 }
@@ -251,8 +224,8 @@ std::optional<std::string> SettingsDocument::find(std::string_view section,
                                                   std::string_view name) const {
     std::optional<std::string> found;
     forEachEntry(section, name, [&](size_t i) {
-        if (!found)
-            found = std::string(lines_[i].stored());  // a duplicate further down is shadowed
+        if (!found)  // a duplicate further down is shadowed
+            found = std::string(part(lines_[i].storedAt, lines_[i].storedSize));
     });
     return found;
 }
@@ -265,35 +238,38 @@ void SettingsDocument::set(std::string_view section, std::string_view name,
             existing = i;
     });
     if (existing) {
-        // Keeps the spelling the file already has.
-        lines_[*existing] = entryLine(lines_[*existing].key(), stored);
+        // Keeps the spelling the file already has; copied first, as text_ grows.
+        const std::string spelling(key(lines_[*existing]));
+        lines_[*existing] = appendEntry(spelling, stored);
         return;
     }
-    Line entry = entryLine(name, stored);
+    const Line entry = appendEntry(name, stored);
     // A new value goes after the last entry of the first section of that name.
     std::optional<size_t> insertAt;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
-        if (line.kind == Line::Kind::Section || line.kind == Line::Kind::UnreadableSection) {
+        if (line.startsSection()) {
             if (insertAt)
                 break;
-            if (line.kind == Line::Kind::Section && SameName(line.key(), section))
+            if (line.kind == Line::Kind::Section && SameName(key(line), section))
                 insertAt = i + 1;
         } else if (insertAt && line.kind == Line::Kind::Entry) {
             insertAt = i + 1;
         }
     }
     if (insertAt) {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(entry));
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), entry);
         return;
     }
-    if (!lines_.empty() && !Trimmed(lines_.back().text).empty())
-        lines_.push_back(Line{});
-    // Appended piece by piece: GCC 12 warns falsely about "[" + std::string at -O3.
-    std::string header = "[";
-    header.append(section).append("]");
-    lines_.push_back(Line{Line::Kind::Section, std::move(header), 1, section.size()});
-    lines_.push_back(std::move(entry));
+    if (!lines_.empty() && !Trimmed(part(lines_.back().at, lines_.back().size)).empty()) {
+        lines_.push_back(Line{Line::Kind::Other, text_.size(), 0});
+        text_.push_back('\n');
+    }
+    const size_t headerAt = text_.size();
+    text_.append(1, '[').append(section).append("]\n");
+    lines_.push_back(
+        Line{Line::Kind::Section, headerAt, section.size() + 2, headerAt + 1, section.size()});
+    lines_.push_back(entry);
 }
 
 bool SettingsDocument::remove(std::string_view section, std::string_view name) {
@@ -307,18 +283,51 @@ bool SettingsDocument::remove(std::string_view section, std::string_view name) {
 
 namespace {
 
+// Bytes a quoted value holds as they are: printable ASCII other than the backslash and the quote.
+uint64_t NotQuotedAsIs(uint64_t word) {
+    return NotPrintableAscii(word) | ByteIs(word, '\\') | ByteIs(word, '"');
+}
+
+// The escapes by a letter, as the byte and its letter; other bytes are escaped in hex.
+constexpr std::pair<char, char> kLetterEscapes[] = {
+    {'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+
+// For every byte, the letter that escapes it, or 0 when none does.
+constexpr std::array<char, 256> kEscapeLetter = [] {
+    std::array<char, 256> letters{};
+    for (const auto& [byte, letter] : kLetterEscapes)
+        letters[static_cast<unsigned char>(byte)] = letter;
+    return letters;
+}();
+
+// For every letter, the byte it stands for after a backslash, or 0 when it is no escape.
+constexpr std::array<char, 256> kEscapedByte = [] {
+    std::array<char, 256> bytes{};
+    for (const auto& [byte, letter] : kLetterEscapes)
+        bytes[static_cast<unsigned char>(letter)] = byte;
+    return bytes;
+}();
+
 // UTF-8 without control characters.
 bool IsPrintableUtf8(std::string_view value) {
-    for (size_t i = 0; i < value.size();) {
-        const auto u = static_cast<unsigned char>(value[i]);
-        if (u < 0x80 && IsControl(value[i]))
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    for (;;) {
+        p = ScanTo(p, end, NotPrintableAscii);
+        if (p == end)
+            return true;
+        const size_t length = Utf8SequenceLength(p, end);
+        if (length < 2)  // a control character, or no UTF-8
             return false;
-        const size_t length = u < 0x80 ? 1 : Utf8SequenceLength(value, i);
-        if (length == 0)
-            return false;
-        i += length;
+        p += length;
     }
-    return true;
+}
+
+// Copies [from, to) to out and returns the place after the copy.
+char* CopyTo(char* out, const char* from, const char* to) {
+    const auto size = static_cast<size_t>(to - from);
+    std::memcpy(out, from, size);
+    return out + size;
 }
 
 }  // namespace
@@ -328,42 +337,38 @@ std::string EncodeSettingsValue(std::string_view value) {
         return std::string(value);
 
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size() + 2);  // a text that needs few escapes grows only once
-    out += '"';
-    for (size_t i = 0; i < value.size();) {
+    // Written in place into room for the longest outcome, every byte in hex, and cut to size.
+    std::string encoded(2 + 4 * value.size(), '\0');
+    char* out = encoded.data();
+    *out++ = '"';
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    for (;;) {
         // A stretch of bytes that need no escape goes over in one piece.
-        const size_t from = i;
-        while (i < value.size() && kQuotedAsIs[static_cast<unsigned char>(value[i])])
-            ++i;
-        if (i > from)
-            out.append(value.substr(from, i - from));
-        if (i == value.size())
+        const char* const stop = ScanTo(p, end, NotQuotedAsIs);
+        out = CopyTo(out, p, stop);
+        p = stop;
+        if (p == end)
             break;
-        const char c = value[i];
-        const size_t length = Utf8SequenceLength(value, i);
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (length == 0 || IsControl(c)) {
-            const auto u = static_cast<unsigned char>(c);
-            const char escape[] = {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
-            out.append(escape, sizeof escape);
-        } else {
-            out.append(value.substr(i, length));
-            i += length;
-            continue;
+        const auto u = static_cast<unsigned char>(*p);
+        if (const char letter = kEscapeLetter[u]) {
+            *out++ = '\\';
+            *out++ = letter;
+            ++p;
+        } else if (const size_t length = Utf8SequenceLength(p, end); length >= 2) {
+            out = CopyTo(out, p, p + length);
+            p += length;
+        } else {  // a control character, or a byte that is no UTF-8
+            *out++ = '\\';
+            *out++ = 'x';
+            *out++ = kHex[u >> 4];
+            *out++ = kHex[u & 15];
+            ++p;
         }
-        ++i;
     }
-    out += '"';
-    return out;
+    *out++ = '"';
+    encoded.resize(static_cast<size_t>(out - encoded.data()));
+    return encoded;
 }
 
 std::optional<std::string> DecodeSettingsValue(std::string_view stored) {
@@ -371,59 +376,40 @@ std::optional<std::string> DecodeSettingsValue(std::string_view stored) {
         return std::string(stored);
     if (stored.size() < 2 || !stored.ends_with('"'))
         return std::nullopt;
-    const std::string_view body = stored.substr(1, stored.size() - 2);
-    std::string out;
-    out.reserve(body.size());  // escapes only shorten the text
-    // Every quote in the body must be escaped: the first one not yet passed must come right after
-    // a backslash.
-    size_t quote = body.find('"');
-    for (size_t i = 0; i < body.size(); ++i) {
-        if (body[i] != '\\') {
-            // Plain characters up to the next backslash go over in one piece.
-            const size_t slash = std::min(body.find('\\', i), body.size());
-            if (quote < slash)
-                return std::nullopt;  // a quote that is neither escaped nor the last
-            out.append(body.substr(i, slash - i));
-            i = slash;
-            if (i == body.size())
-                break;
-        }
-        if (++i == body.size())
+    const char* p = stored.data() + 1;
+    const char* const end = stored.data() + stored.size() - 1;
+    // Written in place and cut to size: escapes only shorten the text.
+    std::string decoded(static_cast<size_t>(end - p), '\0');
+    char* out = decoded.data();
+    for (;;) {
+        // Plain characters up to the next backslash or quote go over in one piece.
+        const char* const stop =
+            ScanTo(p, end, [](uint64_t word) { return ByteIs(word, '\\') | ByteIs(word, '"'); });
+        out = CopyTo(out, p, stop);
+        p = stop;
+        if (p == end)
+            break;
+        // Every quote inside must be escaped.
+        if (*p == '"' || ++p == end)
             return std::nullopt;
-        if (quote == i)
-            quote = body.find('"', i + 1);
-        switch (body[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case '"':
-                out += '"';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'x': {
-                if (i + 2 >= body.size())
-                    return std::nullopt;
-                const int high = HexDigit(body[i + 1]);
-                const int low = HexDigit(body[i + 2]);
-                if (high < 0 || low < 0)
-                    return std::nullopt;
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
+        const char letter = *p++;
+        if (letter == 'x') {
+            if (end - p < 2)
                 return std::nullopt;
+            const int high = HexDigit(p[0]);
+            const int low = HexDigit(p[1]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            *out++ = static_cast<char>(high * 16 + low);
+            p += 2;
+        } else if (const char byte = kEscapedByte[static_cast<unsigned char>(letter)]) {
+            *out++ = byte;
+        } else {
+            return std::nullopt;
         }
     }
-    return out;
+    decoded.resize(static_cast<size_t>(out - decoded.data()));
+    return decoded;
 }
 
 std::optional<int32_t> ParseDecimalInt32(std::string_view text) {

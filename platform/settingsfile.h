@@ -39,31 +39,39 @@ public:
     bool remove(std::string_view section, std::string_view name);
 
 private:
+    // A line of the file, as places in text_: the line without its line break, and for a section
+    // or a value its name, and for a value its stored text. Places, not copies, so that reading a
+    // file costs one string and not one per line.
     struct Line {
         // A line that cannot be read and starts like a section header ends the section before
-        // it, so that the values after it are not taken for values of that section.
-        enum class Kind { Other, Section, Entry, Unreadable, UnreadableSection };
+        // it, so that the values after it are not taken for values of that section. The kinds
+        // that start a section come last, so that one comparison tells them.
+        enum class Kind : uint8_t { Other, Entry, Unreadable, Section, UnreadableSection };
         Kind kind = Kind::Other;
-        std::string text;  // as written, without the line break
-        // Where the section name or value name, and the stored text of a value, lie in text: as
-        // places, not copies, so that a line read costs one string at most.
+        size_t at = 0;
+        size_t size = 0;
         size_t keyAt = 0;
         size_t keySize = 0;
         size_t storedAt = 0;
         size_t storedSize = 0;
 
-        std::string_view key() const { return std::string_view(text).substr(keyAt, keySize); }
-        std::string_view stored() const {
-            return std::string_view(text).substr(storedAt, storedSize);
-        }
+        bool startsSection() const { return kind >= Kind::Section; }
     };
-    static Line readLine(std::string_view text);
-    // The line "key=stored" of a value.
-    static Line entryLine(std::string_view key, std::string_view stored);
+    std::string_view part(size_t at, size_t size) const {
+        return std::string_view(text_.data() + at, size);
+    }
+    std::string_view key(const Line& line) const { return part(line.keyAt, line.keySize); }
+    // Reads the line at text_[at], size bytes long; utf8 tells whether those bytes are UTF-8.
+    Line readLine(size_t at, size_t size, bool utf8) const;
+    // Appends the line "key=stored" to text_. Neither may lie in text_, which may move.
+    Line appendEntry(std::string_view key, std::string_view stored);
     // Calls visit(line index) for every entry line named name in a section named section.
     template <class Visit>
     void forEachEntry(std::string_view section, std::string_view name, Visit visit) const;
 
+    // Every line's text is followed by its line break here, so that text() copies whole runs of
+    // lines. A changed or added line has its text appended.
+    std::string text_;
     std::vector<Line> lines_;
     std::vector<int> unreadableLines_;
 };

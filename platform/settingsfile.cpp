@@ -29,22 +29,29 @@ bool IsControl(char c) {
     return u < 0x20 || u == 0x7F;
 }
 
+// Spaces and tabs. Most bytes are above the space, and pass with one comparison.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
 }
 
 std::string_view Between(const char* from, const char* to) {
     return std::string_view(from, static_cast<size_t>(to - from));
 }
 
+std::string_view TrimmedFront(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
+std::string_view TrimmedBack(std::string_view s) {
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string_view Trimmed(std::string_view s) {
-    const char* from = s.data();
-    const char* to = from + s.size();
-    while (from != to && IsBlank(*from))
-        ++from;
-    while (to != from && IsBlank(to[-1]))
-        --to;
-    return Between(from, to);
+    return TrimmedBack(TrimmedFront(s));
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -166,8 +173,9 @@ SettingsDocument::Line SettingsDocument::readLine(size_t at, size_t size, bool u
         const char* const equals = Find(from, to, '=');
         if (equals == to || equals == from)
             return unreadable();
-        const std::string_view key = Trimmed(Between(from, equals));
-        const std::string_view stored = Trimmed(Between(equals + 1, to));
+        // The content is trimmed already: the name starts and the stored text ends with it.
+        const std::string_view key = TrimmedBack(Between(from, equals));
+        const std::string_view stored = TrimmedFront(Between(equals + 1, to));
         line.kind = Line::Kind::Entry;
         line.keyAt = placeOf(key);
         line.keySize = key.size();

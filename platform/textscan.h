@@ -41,8 +41,7 @@ inline uint64_t LoadWord(const char* p) {
 }
 
 // The first byte in [p, end) that the word test stops at, or end. Plain loops over the bytes
-// would cost a comparison each; this costs one per word. A test must not stop at 'a', which pads
-// the last word.
+// would cost a comparison each; this costs one per word.
 template <class Test>
 const char* ScanTo(const char* p, const char* end, Test stops) {
     const auto firstFlagged = [](const char* at, uint64_t flags) {
@@ -54,10 +53,12 @@ const char* ScanTo(const char* p, const char* end, Test stops) {
     }
     if (p == end)
         return end;
-    char last[8];
-    std::memset(last, 'a', sizeof last);
-    std::memcpy(last, p, static_cast<size_t>(end - p));
-    const uint64_t flags = stops(LoadWord(last));
+    // The last bytes, padded to a word; flags in the padding do not count. A borrow or carry
+    // goes from lower to higher bytes only, so the padding changes no flag before it.
+    const auto count = static_cast<size_t>(end - p);
+    char last[8] = {};
+    std::memcpy(last, p, count);
+    const uint64_t flags = stops(LoadWord(last)) & ((uint64_t{1} << (8 * count)) - 1);
     return flags ? firstFlagged(p, flags) : end;
 }
 

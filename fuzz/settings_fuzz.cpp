@@ -14,9 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Whatever the bytes are, as a string value they come back unchanged from a file line.
     const std::string stored = EncodeSettingsValue(bytes);
-    const auto line = SettingsDocument::parse("[s]\nv=" + stored + "\n");
+    std::string file;
+    file.reserve(stored.size() + 8);
+    file.append("[s]\nv=").append(stored).append("\n");
+    const auto line = SettingsDocument::parse(file);
     FuzzCheck(line.has_value());
-    FuzzCheck(DecodeSettingsValue(line->find("s", "v").value_or("")) == bytes);
+    const auto found = line->find("s", "v");
+    FuzzCheck(found && DecodeSettingsValue(*found) == bytes);
     (void)DecodeSettingsValue(bytes);
     (void)ParseDecimalInt32(bytes);
 
@@ -30,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(again.has_value() && again->text() == text);
     FuzzCheck(again->unreadableLines() == doc->unreadableLines());
     for (std::string_view name : {"tongue", "sound", "MainForm", "hsa0", "player"}) {
-        FuzzCheck(again->find("common", name) == doc->find("common", name));
-        if (const auto value = doc->find("common", name))
+        const auto value = doc->find("common", name);
+        FuzzCheck(again->find("common", name) == value);
+        if (value)
             (void)DecodeSettingsValue(*value);
     }
     // The value's own text went through a file line above; here only where it goes counts.

@@ -5,6 +5,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,11 @@ constexpr int kBufferFrames = 1024;
 constexpr double kSynthGain = 1.2;
 // The pieces use a few voices at a time; the default of 256 only costs memory.
 constexpr int kPolyphony = 64;
+// Music is synthesised ahead of the mixer, a run of about 0.37 s at a time: one long run costs
+// less than eight short ones, each of which finds the voices and their samples gone from the
+// processor's caches. The run is made in steps of the mixer's buffer, and the player's end
+// is looked for after each step, as often as when each buffer was synthesised on its own.
+constexpr int kAheadFrames = 8 * kBufferFrames;
 
 struct Module {
     bool open = false;
@@ -34,6 +40,12 @@ struct Module {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
     std::string piece;  // the current MIDI file, kept so a restart reads nothing
+    // Music synthesised ahead, signed 16-bit stereo: frames aheadPos to aheadEnd are still to be
+    // heard. The piece ended after frame endsAt of them, or -1.
+    std::vector<std::int16_t> ahead = std::vector<std::int16_t>(2 * kAheadFrames);
+    int aheadPos = 0;
+    int aheadEnd = 0;
+    int endsAt = -1;
     bool started = false;
     bool paused = false;
     bool endReported = false;
@@ -57,8 +69,31 @@ void setError(char* error, int size, const std::string& text) {
     }
 }
 
+// Forgets the music synthesised ahead, when the piece changes or starts again; the caller holds
+// the lock.
+void dropAhead(Module& m) {
+    m.aheadPos = m.aheadEnd = 0;
+    m.endsAt = -1;
+}
+
+// Synthesises the next run of music; the caller holds the lock. The run stops after the step in
+// which the player finishes, so that the end is reported once the listener has heard it.
+void synthesiseAhead(Module& m) {
+    dropAhead(m);
+    while (m.aheadEnd < kAheadFrames) {
+        std::int16_t* at = m.ahead.data() + 2 * m.aheadEnd;
+        fluid_synth_write_s16(m.synth, kBufferFrames, at, 0, 2, at, 1, 2);
+        m.aheadEnd += kBufferFrames;
+        if (!m.endReported && fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
+            m.endsAt = m.aheadEnd;
+            return;
+        }
+    }
+}
+
 // The mixer's music hook, on the mixer's thread: the synthesiser's output, or silence while no
-// piece sounds (then nothing is synthesised at all).
+// piece sounds (then nothing is synthesised at all; a paused piece goes on with what was made
+// ahead).
 void renderMusic(void*, Uint8* stream, int length) {
     Module& m = module();
     void (*ended)(void*) = nullptr;
@@ -69,11 +104,19 @@ void renderMusic(void*, Uint8* stream, int length) {
             std::memset(stream, 0, static_cast<std::size_t>(length));
             return;
         }
-        const int frames = length / 4;  // signed 16-bit stereo
-        fluid_synth_write_s16(m.synth, frames, stream, 0, 2, stream, 1, 2);
-        if (!m.endReported && fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
-            m.endReported = true;
-            ended = m.ended;
+        for (int frames = length / 4; frames > 0;) {  // signed 16-bit stereo
+            if (m.aheadPos == m.aheadEnd) {
+                synthesiseAhead(m);
+            }
+            const int n = std::min(frames, m.aheadEnd - m.aheadPos);
+            std::memcpy(stream, m.ahead.data() + 2 * m.aheadPos, static_cast<std::size_t>(n) * 4);
+            stream += static_cast<std::size_t>(n) * 4;
+            frames -= n;
+            m.aheadPos += n;
+            if (m.endsAt >= 0 && m.aheadPos >= m.endsAt && !m.endReported) {
+                m.endReported = true;
+                ended = m.ended;
+            }
         }
     }
     if (ended != nullptr) {
@@ -83,6 +126,7 @@ void renderMusic(void*, Uint8* stream, int length) {
 
 // A fresh player over the kept piece; the caller holds the lock.
 bool newPlayer(Module& m) {
+    dropAhead(m);
     if (m.player != nullptr) {
         delete_fluid_player(m.player);
     }
@@ -128,6 +172,7 @@ void closePiece() {
     }
     m.piece.clear();
     m.started = m.paused = false;
+    dropAhead(m);
 }
 
 void closeDevice() {

@@ -148,6 +148,33 @@ TEST(MusicPlayerTest, PieceSoundsStopsSilentlyAndGoesOn) {
     EXPECT_EQ(player.play(), "No music file is open.");
 }
 
+// The music is synthesised a little ahead of the device; a piece opened in its place must not
+// let that rest of the old one be heard.
+TEST(MusicPlayerTest, ANewPieceCutsOffWhatWasMadeAheadOfTheOldOne) {
+    TMediaPlayer player(sound(), [] { return false; });
+    player.setFileName(committedPieces().front().string());
+    ASSERT_EQ(player.open(), std::nullopt);
+    const auto before = fs::file_size(kMixFile);
+    ASSERT_EQ(player.play(), std::nullopt);
+    ASSERT_TRUE(waitForSound(before));
+
+    // One and a half seconds of rest before its only note.
+    const std::string lateNote =
+        midiFile(std::string("\x8B\x20\x90\x3C\x60\x83\x60\x80\x3C\x40\x00\xFF\x2F\x00", 14));
+    player.setFileName(writeFile("late-note.mid", lateNote));
+    ASSERT_EQ(player.open(), std::nullopt);
+    const int starts = sound().statsForTest().pieceStarts;
+    ASSERT_EQ(player.play(), std::nullopt);
+    ASSERT_TRUE(test::waitFor([&] { return sound().statsForTest().pieceStarts == starts + 1; }));
+    pause(150ms);  // the buffers mixed before the change
+    const auto switched = fs::file_size(kMixFile);
+    pause(700ms);
+    const auto rest = mixSince(switched);
+    EXPECT_GT(rest.size(), AudioService::kRate / 2u);
+    EXPECT_LE(peak(rest), 2);  // the synthesiser's dither on silence, no music
+    player.close();
+}
+
 // The timer only asks again; the sound thread starts the piece afresh from the bytes and the
 // synthesiser it keeps, reading nothing.
 TEST(MusicPlayerTest, TimerRestartsAnEndedPieceWithoutLoadingAnything) {

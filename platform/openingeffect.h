@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QTimer>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -33,10 +31,12 @@ public:
     // emitted: the outlines appear one after the other from the pointer, then vanish in the same
     // order. Each outline is made of thin windows of their own with a dotted background, kept
     // above all others and out of the window manager's hands, so nothing is drawn on other
-    // programs' windows and nothing is left behind, with or without a compositor. A timer
-    // drives the beats, so the event loop runs on meanwhile. Returns false without doing
-    // anything (and emits nothing) where the windows are not on an X11 display, where the
-    // window is minimised, or while the effect is already running.
+    // programs' windows and nothing is left behind, with or without a compositor. The X server
+    // keeps the beats itself: every outline is sent at the start, each held back until its time
+    // on the server's clock, so the program does nothing while they come and go and its event
+    // loop runs on meanwhile. Returns false without doing anything (and emits nothing) where the
+    // windows are not on an X11 display (or one that cannot hold requests back until a time),
+    // where the window is minimised, or while the effect is already running.
     bool Start(const QWidget& window);
     bool running() const { return display_ != nullptr; }
 
@@ -47,15 +47,10 @@ signals:
     void finished();
 
 private:
-    struct Display;
-    void beat();
-    void scheduleNextBeat();
+    class Display;
+    void serverAnswered();
 
     std::unique_ptr<Display> display_;
-    std::vector<QRect> outlines_;  // in the display's pixels
-    std::chrono::steady_clock::time_point start_;
-    int beat_ = 0;
-    QTimer timer_;
 };
 
 }  // namespace plendor

@@ -187,15 +187,17 @@ private slots:
         QCOMPARE(started.count(), 1);
     }
 
-    // An effect destroyed halfway returns at once and leaves no outline behind, and does not
-    // finish.
+    // An effect destroyed halfway has taken every outline off the screen by the time its
+    // destructor returns, and does not finish.
     void destroyedHalfwayLeavesNothing() {
         auto effect = std::make_unique<OpeningEffect>();
         QSignalSpy finished(effect.get(), &OpeningEffect::finished);
         QVERIFY(effect->Start(*window_));
         QTRY_VERIFY_WITH_TIMEOUT(!snapshot().sides.empty(), 2000);
         effect.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(snapshot().sides.empty(), 2000);
+        QVERIFY(snapshot().sides.empty());
+        QTest::qWait(300);
+        QVERIFY(snapshot().sides.empty());
         QCOMPARE(finished.count(), 0);
     }
 

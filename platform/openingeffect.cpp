@@ -74,18 +74,14 @@ xcb_pixmap_t makeDots(xcb_connection_t* c, const xcb_screen_t& screen) {
     return dots;
 }
 
-// The root window of the X screen that holds the window; 0 where the server does not know it.
-xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
+// The connection's X screen that holds the window; nullptr where the server does not know the
+// window, as when the connection reached another display than the window's.
+const xcb_screen_t* screenOf(xcb_connection_t* c, xcb_window_t window) {
     const Reply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    return tree ? tree->root : 0;
-}
-
-// The connection's screen with that root window; nullptr where it has none, as when it reached
-// another display than Qt's.
-const xcb_screen_t* screenWithRoot(xcb_connection_t* c, xcb_window_t root) {
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
-        if (it.data->root == root) {
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); tree && it.rem;
+         xcb_screen_next(&it)) {
+        if (it.data->root == tree->root) {
             return it.data;
         }
     }
@@ -171,12 +167,13 @@ QRect toNative(const QRect& r, qreal ratio) {
 // destroys a closed connection's windows at once, even while it holds back its requests.
 class OpeningEffect::Display {
 public:
-    // Connects to the display (the one DISPLAY names, as Qt does) and reads the server's clock;
-    // nullptr where the display has no screen with the root or no clock to hold requests to.
-    static std::unique_ptr<Display> open(xcb_window_t root) {
+    // Connects to the display that DISPLAY names, as Qt does unless told another on the command
+    // line, and reads the server's clock; nullptr where that display does not hold the window
+    // (which must be on the server already) or has no clock to hold requests back to.
+    static std::unique_ptr<Display> open(xcb_window_t window) {
         std::unique_ptr<Display> d(new Display(xcb_connect(nullptr, nullptr)));
         xcb_connection_t* c = d->c_.get();
-        d->screen_ = xcb_connection_has_error(c) ? nullptr : screenWithRoot(c, root);
+        d->screen_ = xcb_connection_has_error(c) ? nullptr : screenOf(c, window);
         const std::optional<ServerClock> clock = d->screen_ ? serverClock(c) : std::nullopt;
         // Servers count the clock in 32 bits; an effect that would see it wrap is not played.
         if (!clock || uint32_t(clock->now) > UINT32_MAX - kDuration) {
@@ -262,8 +259,10 @@ bool OpeningEffect::Start(const QWidget& window) {
     if (!qt || running() || window.isMinimized()) {
         return false;
     }
-    const xcb_window_t root = rootOf(qt, xcb_window_t(window.winId()));
-    std::unique_ptr<Display> display = root ? Display::open(root) : nullptr;
+    const auto native = xcb_window_t(window.winId());
+    // A round trip on Qt's connection: the server has made the window by its reply.
+    std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+    std::unique_ptr<Display> display = Display::open(native);
     if (!display) {
         return false;
     }

@@ -21,12 +21,14 @@ namespace plendor {
 
 namespace {
 
+// A reply (or event) of libxcb, which the caller frees.
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
+// Closes a connection of libxcb.
 struct Disconnect {
     void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
 };
@@ -96,7 +98,9 @@ std::optional<xcb_sync_counter_t> serverTimeCounter(
     const xcb_sync_list_system_counters_reply_t& list) {
     static constexpr char kName[] = "SERVERTIME";
     const auto* entry = reinterpret_cast<const uint8_t*>(&list + 1);
-    const auto* end = reinterpret_cast<const uint8_t*>(&list) + 32 + 4 * size_t(list.length);
+    // The reply's header is followed by its length in four-byte units.
+    const auto* end =
+        reinterpret_cast<const uint8_t*>(&list) + sizeof list + 4 * size_t(list.length);
     for (uint32_t i = 0; i < list.counters_len && entry + 14 <= end; ++i) {
         uint32_t counter = 0;
         uint16_t length = 0;

@@ -159,7 +159,10 @@ private slots:
         QCOMPARE(finishedCount, 0);
 
         int shots = 0, first = 0, last = 0;
+        QElapsedTimer clock;
+        clock.start();
         while (finishedCount == 0) {
+            QVERIFY2(clock.elapsed() < 5000, "the effect did not finish");
             const Snapshot shot = snapshot();
             if (!shot.sides.empty()) {
                 const auto run = shownRun(shot.sides, outlines);

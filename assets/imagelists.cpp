@@ -1,11 +1,10 @@
 // Decoding the built-in image lists and the wave list.
 #include "assets/imagelists.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QtGlobal>
 
+#include "assets/bmpdecoder.h"
 #include "assets/itemformat.h"
 #include "assets/packedlists.h"
 
@@ -37,24 +36,12 @@ List loadBuiltIn(ListId id, Decode decode) {
     }
 }
 
-// Reads one BMP file with Qt's built-in reader. Automatic format detection stays off: with it,
-// Qt loads every image-format plugin to ask whether it reads BMP, before its own reader.
-QImage decodeBmp(const std::vector<std::uint8_t>& payload) {
-    QBuffer buffer;
-    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(payload.data()),
-                                           static_cast<qsizetype>(payload.size())));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "BMP");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 }  // namespace
 
 TBitmapList DecodeImageList(std::span<const std::uint8_t> packed) {
     TBitmapList list;
     for (const auto& item : ReadItemList(packed)) {
-        list.append(decodeBmp(item.payload));
+        list.append(DecodeBmp(item.payload));
     }
     return list;
 }

@@ -20,21 +20,74 @@ bool failTooLong(std::string& error) {
     return ReportFault(error, "block expands to more than %zu bytes", kMaxPieceSize);
 }
 
-// One item of a compressed block and the bytes it stands for.
-struct BlockItem {
-    enum class Kind { Literal, Copy, Run };
-    Kind kind;
+// A copy or a run item of a compressed block and the bytes it stands for.
+struct MarkedItem {
     std::size_t length;  // bytes it expands to
-    std::size_t offset;  // how far back a copy reaches
-    std::uint8_t byte;   // the byte of a literal or a run
-    std::size_t pos;     // where the item starts in the block
+    std::size_t offset;  // how far back a copy reaches; 0 for a run
+    std::uint8_t byte;   // the byte of a run
 };
 
-// Calls visit(item) for the items of a compressed block in order. Returns false, with the message
-// in error, on a truncated control word or item, or as soon as visit returns false.
-template <class Visit>
-bool forEachItem(std::span<const std::uint8_t> block, std::string& error, Visit visit) {
-    using Kind = BlockItem::Kind;
+// Reads the copy or run item at block[pos] and steps past it. Returns false, with the message in
+// error, when the block ends inside the item.
+bool readMarkedItem(std::span<const std::uint8_t> block, std::size_t& pos, MarkedItem& item,
+                    std::string& error) {
+    if (block.size() - pos < 2) {
+        return ReportFault(error, "truncated copy item at byte %zu of the block", pos);
+    }
+    if (const std::size_t offset = (block[pos] << 4) | (block[pos + 1] >> 4); offset != 0) {
+        item = {(block[pos + 1] & 15) + kMinCopyLength, offset, 0};
+        pos += 2;
+        return true;
+    }
+    if (block.size() - pos < 4) {
+        return ReportFault(error, "truncated run item at byte %zu of the block", pos);
+    }
+    item = {(block[pos + 1] << 8 | block[pos + 2]) + kMinRunLength, 0, block[pos + 3]};
+    pos += 4;
+    return true;
+}
+
+// Writes the bytes of item at to, after the bytes of the piece written so far.
+void writeMarkedItem(const MarkedItem& item, std::uint8_t* to) {
+    if (item.offset == 0) {
+        std::memset(to, item.byte, item.length);
+        return;
+    }
+    const std::uint8_t* from = to - item.offset;
+    if (item.offset >= item.length) {
+        std::memcpy(to, from, item.length);
+        return;
+    }
+    // Byte by byte: an overlapping copy repeats what it has just written.
+    for (std::size_t k = 0; k < item.length; ++k) {
+        to[k] = from[k];
+    }
+}
+
+// Makes room in out for the piece starting at base to grow from size by n bytes, doubling its
+// room, and returns where the piece starts; nullptr, with the message in error, when the piece
+// would pass the longest one.
+std::uint8_t* growPiece(std::vector<std::uint8_t>& out, std::size_t base, std::size_t size,
+                        std::size_t n, std::string& error) {
+    if (n > kMaxPieceSize - size) {
+        failTooLong(error);
+        return nullptr;
+    }
+    out.resize(base + std::min(kMaxPieceSize, std::max(2 * size, size + n)));
+    return out.data() + base;
+}
+
+// Appends the piece of a compressed block to out, checking each item as it is written. Returns
+// false, with the message in error and out holding part of the piece, for a damaged block. The
+// piece's start, room and size stay in locals, which the bytes written cannot change, so that
+// the loop keeps them in registers.
+bool expandItems(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out,
+                 std::string& error) {
+    const std::size_t base = out.size();
+    out.resize(base + std::min(block.size(), kMaxPieceSize));
+    std::uint8_t* piece = out.data() + base;
+    std::size_t room = out.size() - base;
+    std::size_t size = 0;
     std::size_t pos = 1;
     while (pos < block.size()) {
         if (block.size() - pos < 2) {
@@ -45,27 +98,31 @@ bool forEachItem(std::span<const std::uint8_t> block, std::string& error, Visit 
         // Spare bits of the last control word are simply never reached.
         for (int n = 0; n < 16 && pos < block.size(); ++n, control <<= 1) {
             const std::size_t start = pos;
-            BlockItem item{Kind::Literal, 1, 0, block[pos], start};
-            if ((control & 0x8000) == 0) {
-                pos += 1;
-            } else if (block.size() - pos < 2) {
-                return ReportFault(error, "truncated copy item at byte %zu of the block", pos);
-            } else if (const std::size_t offset = (block[pos] << 4) | (block[pos + 1] >> 4);
-                       offset != 0) {
-                item = {Kind::Copy, (block[pos + 1] & 15) + kMinCopyLength, offset, 0, start};
-                pos += 2;
-            } else if (block.size() - pos < 4) {
-                return ReportFault(error, "truncated run item at byte %zu of the block", pos);
-            } else {
-                const std::size_t count = (block[pos + 1] << 8 | block[pos + 2]) + kMinRunLength;
-                item = {Kind::Run, count, 0, block[pos + 3], start};
-                pos += 4;
-            }
-            if (!visit(item)) {
+            MarkedItem item{1, 0, 0};
+            if ((control & 0x8000) != 0 && !readMarkedItem(block, pos, item, error)) {
                 return false;
             }
+            if (item.offset > size) {
+                return ReportFault(error,
+                                   "copy reaches %zu bytes back with only %zu written at byte %zu "
+                                   "of the block",
+                                   item.offset, size, start);
+            }
+            if (item.length > room - size) {
+                if ((piece = growPiece(out, base, size, item.length, error)) == nullptr) {
+                    return false;
+                }
+                room = out.size() - base;
+            }
+            if ((control & 0x8000) == 0) {
+                piece[size] = block[pos++];
+            } else {
+                writeMarkedItem(item, piece + size);
+            }
+            size += item.length;
         }
     }
+    out.resize(base + size);
     return true;
 }
 
@@ -73,7 +130,6 @@ bool forEachItem(std::span<const std::uint8_t> block, std::string& error, Visit 
 
 bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out,
                     std::string& error) {
-    using Kind = BlockItem::Kind;
     if (block.empty()) {
         return ReportFault(error, "empty block");
     }
@@ -87,46 +143,13 @@ bool TryExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_
     if (block[0] != kCompressedBlock) {
         return ReportFault(error, "unknown block type 0x%02X", block[0]);
     }
-    // One walk checks and writes each item. Out grows in steps, doubling its room for the piece
-    // when an item does not fit; a damaged block is cut off again, leaving out as it was.
+    // A damaged block is cut off again, leaving out as it was.
     const std::size_t base = out.size();
-    out.resize(base + std::min(block.size(), kMaxPieceSize));
-    std::size_t size = 0;
-    const bool whole = forEachItem(block, error, [&](const BlockItem& item) {
-        if (item.kind == Kind::Copy && item.offset > size) {
-            return ReportFault(error,
-                               "copy reaches %zu bytes back with only %zu written at byte %zu of "
-                               "the block",
-                               item.offset, size, item.pos);
-        }
-        if (item.length > kMaxPieceSize - size) {
-            return failTooLong(error);
-        }
-        if (item.length > out.size() - base - size) {
-            out.resize(base + std::min(kMaxPieceSize, std::max(2 * size, size + item.length)));
-        }
-        std::uint8_t* to = out.data() + base + size;
-        switch (item.kind) {
-            case Kind::Literal:
-                *to = item.byte;
-                break;
-            case Kind::Run:
-                std::memset(to, item.byte, item.length);
-                break;
-            case Kind::Copy: {
-                // Byte by byte: an overlapping copy repeats what it has just written.
-                const std::uint8_t* from = to - item.offset;
-                for (std::size_t k = 0; k < item.length; ++k) {
-                    to[k] = from[k];
-                }
-                break;
-            }
-        }
-        size += item.length;
-        return true;
-    });
-    out.resize(whole ? base + size : base);
-    return whole;
+    if (!expandItems(block, out, error)) {
+        out.resize(base);
+        return false;
+    }
+    return true;
 }
 
 void ExpandBlock(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out) {

@@ -47,15 +47,24 @@ bool readMarkedItem(std::span<const std::uint8_t> block, std::size_t& pos, Marke
     return true;
 }
 
-// Writes the bytes of item at to, after the bytes of the piece written so far.
-void writeMarkedItem(const MarkedItem& item, std::uint8_t* to) {
+// A copy reaching at least a word back goes a word at a time, when the room holds the words.
+constexpr std::size_t kWord = 8;
+constexpr std::size_t kCopyWordsRoom = (kMaxCopyLength + kWord - 1) / kWord * kWord;
+
+// Writes the bytes of item at to, after the bytes of the piece written so far; spare is the room
+// from to on.
+void writeMarkedItem(const MarkedItem& item, std::uint8_t* to, std::size_t spare) {
     if (item.offset == 0) {
         std::memset(to, item.byte, item.length);
         return;
     }
     const std::uint8_t* from = to - item.offset;
-    if (item.offset >= item.length) {
-        std::memcpy(to, from, item.length);
+    if (item.offset >= kWord && spare >= kCopyWordsRoom) {
+        // Each word read lies wholly in what is written already, so an overlapping copy still
+        // repeats its bytes. The bytes written past the copy are room the next items overwrite.
+        for (std::size_t k = 0; k < item.length; k += kWord) {
+            std::memcpy(to + k, from + k, kWord);
+        }
         return;
     }
     // Byte by byte: an overlapping copy repeats what it has just written.
@@ -117,7 +126,7 @@ bool expandItems(std::span<const std::uint8_t> block, std::vector<std::uint8_t>&
             if ((control & 0x8000) == 0) {
                 piece[size] = block[pos++];
             } else {
-                writeMarkedItem(item, piece + size);
+                writeMarkedItem(item, piece + size, room - size);
             }
             size += item.length;
         }

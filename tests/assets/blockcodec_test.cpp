@@ -66,6 +66,33 @@ TEST(ExpandBlock, CopyItems) {
     EXPECT_EQ(Expand(block), Concat({text, Text("012")}));
 }
 
+// Every reach and length of a copy, with room to spare after it: a copy reaching less far back
+// than it is long repeats the bytes it has just written, whichever way it is done.
+TEST(ExpandBlock, CopiesOfEveryReachAndLengthRepeatWhatTheyReach) {
+    for (std::size_t offset = 1; offset <= 20; ++offset) {
+        for (std::size_t length = kMinCopyLength; length <= kMaxCopyLength; ++length) {
+            Bytes block{0x40};
+            Bytes expected;
+            for (int word = 0; word < 2; ++word) {
+                block.insert(block.end(), {0x00, 0x00});
+                for (int k = 0; k < 16; ++k) {
+                    expected.push_back(static_cast<std::uint8_t>(expected.size() * 7 + 1));
+                    block.push_back(expected.back());
+                }
+            }
+            block.insert(block.end(), {0x80, 0x00, static_cast<std::uint8_t>(offset >> 4),
+                                       static_cast<std::uint8_t>((offset & 15) << 4 |
+                                                                 (length - kMinCopyLength))});
+            for (std::size_t k = 0; k < length; ++k) {
+                expected.push_back(expected[expected.size() - offset]);
+            }
+            block.insert(block.end(), 15, 'z');
+            expected.insert(expected.end(), 15, 'z');
+            EXPECT_EQ(Expand(block), expected) << "offset " << offset << ", length " << length;
+        }
+    }
+}
+
 TEST(ExpandBlock, SpareControlBitsAtTheEndAreIgnored) {
     // Only the first two of the sixteen items exist; the set bits after them are spare.
     EXPECT_EQ(Expand({0x40, 0x3F, 0xFF, 'o', 'k'}), Text("ok"));

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QList>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -83,10 +84,20 @@ QList<QRgb> palette(std::span<const std::uint8_t> file, int colours) {
     return table;
 }
 
-// Pixels of 24 bits are stored blue, green, red.
+// Pixels of 24 bits are stored blue, green, red. On a little-endian machine a word read there is
+// the pixel in Format_RGB32 with the next pixel's blue on top, which is set opaque instead; the
+// last pixel of a row is read byte by byte, as its word could reach past the file.
 void copyRgbRow(const std::uint8_t* from, int width, uchar* to) {
     QRgb* pixel = reinterpret_cast<QRgb*>(to);
-    for (int x = 0; x < width; ++x, from += 3) {
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 1 < width; ++x, from += 3) {
+            std::uint32_t word;
+            std::memcpy(&word, from, sizeof word);
+            pixel[x] = word | 0xFF000000u;
+        }
+    }
+    for (; x < width; ++x, from += 3) {
         pixel[x] = qRgb(from[2], from[1], from[0]);
     }
 }

@@ -15,8 +15,7 @@ TMediaPlayer::TMediaPlayer(AudioService& sound, std::function<bool()> german)
     failed_ = QObject::connect(&sound_, &AudioService::musicFailed, &sound_,
                                [this](SoundFault fault, const QString& detail) {
                                    playing_ = false;
-                                   failure_ = soundFaultText(fault, fileName_, detail.toStdString(),
-                                                             german_());
+                                   failure_ = Failure{fault, fileName_, detail.toStdString()};
                                });
 }
 
@@ -41,7 +40,8 @@ MediaError TMediaPlayer::open() {
 
 MediaError TMediaPlayer::play() {
     if (failure_) {
-        return std::exchange(failure_, std::nullopt);
+        const Failure failure = *std::exchange(failure_, std::nullopt);
+        return soundFaultText(failure.fault, failure.fileName, failure.detail, german_());
     }
     if (!opened_) {
         return pickText(german_(), "Es ist keine Musikdatei geöffnet.", "No music file is open.");

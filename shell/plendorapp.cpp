@@ -199,7 +199,9 @@ void PlendorApp::SetHighscoreList(const std::string& listName) {
 }
 
 void PlendorApp::AskLanguage() {
+    askingLanguage_ = true;
     tongue().exec();
+    askingLanguage_ = false;
 }
 
 void PlendorApp::ShowOptions() {
@@ -215,6 +217,11 @@ void PlendorApp::ShowRules() {
 }
 
 void PlendorApp::MusicTick() {
+    // While the first start's language question is open, a failure of the music waits for its
+    // answer: it then speaks the language chosen, and no message covers the question.
+    if (askingLanguage_ && midi_->failed()) {
+        return;
+    }
     if (auto error = music_->timerTick()) {
         // The music is off now, so this is shown once; the options show it off at once.
         values_.MusicOn = music_->musicOn();

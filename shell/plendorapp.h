@@ -100,6 +100,7 @@ private:
     // What the high-score list is set to before its dialog is made.
     std::optional<int32_t> highscoreDirection_;
     std::optional<std::string> highscoreList_;
+    bool askingLanguage_ = false;  // the language question is open
 };
 
 }  // namespace plendor

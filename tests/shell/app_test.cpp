@@ -126,6 +126,40 @@ private slots:
         QVERIFY(!app().values().MusicOn);
     }
 
+    // Without a sound device at the first start, the device is tried while the language
+    // question is open: the message waits for the answer and speaks the language chosen.
+    void noSoundDeviceAtTheFirstStartIsToldAfterTheLanguageQuestion() {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        QVERIFY(QFile::copy(
+            qEnvironmentVariable("PLENDOR_SOURCE_DIR") + "/assets/music/01-morning-lattice.mid",
+            programDir_.filePath("01-piece.mid")));
+        QStringList messages;
+        const auto noteMessage = [&messages](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->accept();
+            }
+        };
+        launch([&](TTongueDlg& dlg) {
+            // The driver waits in here, so a message over the question is taken by a timer.
+            QTimer overQuestion;
+            overQuestion.callOnTimeout([&] { noteMessage(QApplication::activeModalWidget()); });
+            overQuestion.start(10);
+            QTest::qWait(2000);  // the sound thread fails to open the device meanwhile
+            QCOMPARE(messages, QStringList{});
+            clickButton(dlg.GermanBtn());
+        });
+        driver_->answer = [&, tongue = driver_->answer](QWidget* modal) {
+            tongue(modal);
+            noteMessage(modal);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+        QVERIFY2(messages[0].startsWith("Es gibt kein Gerät für die Tonausgabe"),
+                 qPrintable(messages[0]));
+        QCOMPARE(driver_->seen.first(), "plendor::TTongueDlg");
+        QVERIFY(!app().values().MusicOn);
+    }
+
     // A first start asks for the language; after a choice and a normal close the next start
     // does not ask again and speaks the chosen language.
     void firstStartAsksForTheLanguageOnce() {

@@ -41,11 +41,11 @@ struct Module {
     fluid_player_t* player = nullptr;
     std::string piece;  // the current MIDI file, kept so a restart reads nothing
     // Music synthesised ahead, signed 16-bit stereo: frames aheadPos to aheadEnd are still to be
-    // heard. The piece ended after frame endsAt of them, or -1.
+    // heard. The piece ends with them when endsAhead is set.
     std::vector<std::int16_t> ahead = std::vector<std::int16_t>(2 * kAheadFrames);
     int aheadPos = 0;
     int aheadEnd = 0;
-    int endsAt = -1;
+    bool endsAhead = false;
     bool started = false;
     bool paused = false;
     bool endReported = false;
@@ -73,7 +73,7 @@ void setError(char* error, int size, const std::string& text) {
 // the lock.
 void dropAhead(Module& m) {
     m.aheadPos = m.aheadEnd = 0;
-    m.endsAt = -1;
+    m.endsAhead = false;
 }
 
 // Synthesises the next run of music; the caller holds the lock. The run stops after the step in
@@ -85,7 +85,7 @@ void synthesiseAhead(Module& m) {
         fluid_synth_write_s16(m.synth, kBufferFrames, at, 0, 2, at, 1, 2);
         m.aheadEnd += kBufferFrames;
         if (!m.endReported && fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
-            m.endsAt = m.aheadEnd;
+            m.endsAhead = true;
             return;
         }
     }
@@ -113,7 +113,7 @@ void renderMusic(void*, Uint8* stream, int length) {
             stream += static_cast<std::size_t>(n) * 4;
             frames -= n;
             m.aheadPos += n;
-            if (m.endsAt >= 0 && m.aheadPos >= m.endsAt && !m.endReported) {
+            if (m.endsAhead && m.aheadPos == m.aheadEnd && !m.endReported) {
                 m.endReported = true;
                 ended = m.ended;
             }
